@@ -1,0 +1,86 @@
+# The kinds of target in this project. Each takes its sources from its own folder and the folders below it,
+# unless FOLDERS names others, and lists what it may include under LINKS.
+
+include(GoogleTest)
+
+# Qt Test would put the checkout's path on each command line, which defeats the compiler cache.
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+
+function(_zelvo_precompiled_header name)
+    cmake_parse_arguments(arg "" "" "HEADERS;LINKS" ${ARGN})
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_link_libraries(${name} PUBLIC ${arg_LINKS})
+    target_precompile_headers(${name} PRIVATE <chrono> <functional> <memory> <optional> <span> <QtCore> ${arg_HEADERS})
+endfunction()
+
+set(_zelvo_quick_headers <QColor> <QImage> <QQmlEngine> <QQuickItem> <QQuickWindow> <QtQml/qqmlprivate.h>)
+_zelvo_precompiled_header(pch_core LINKS Qt6::Core)
+_zelvo_precompiled_header(pch_quick LINKS Qt6::Quick HEADERS ${_zelvo_quick_headers})
+_zelvo_precompiled_header(pch_tests LINKS Qt6::Quick GTest::gmock HEADERS ${_zelvo_quick_headers} <gmock/gmock.h>)
+
+# Sets `out` to the files with the given endings. A folder written as "name/." is taken without its subfolders.
+function(_zelvo_files out folders)
+    set(files)
+    if(NOT folders)
+        set(folders ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    foreach(folder IN LISTS folders)
+        set(mode GLOB_RECURSE)
+        if(folder MATCHES "(^|/)\\.$")
+            set(mode GLOB)
+        endif()
+        get_filename_component(folder ${folder} ABSOLUTE)
+        list(TRANSFORM ARGN PREPEND ${folder}/*. OUTPUT_VARIABLE patterns)
+        file(${mode} found CONFIGURE_DEPENDS ${patterns})
+        list(APPEND files ${found})
+    endforeach()
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+function(_zelvo_set_up target pch folders)
+    _zelvo_files(sources "${folders}" cpp h)
+    target_sources(${target} PRIVATE ${sources})
+    # "platform/base/Timer.h", "demo/Servers.h" and "support/Waiting.h" are all spelled from their root.
+    file(RELATIVE_PATH place ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX MATCH "^[^/]+" root ${place})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/${root})
+    target_link_libraries(${target} PUBLIC Qt6::Core ${ARGN})
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    set_property(GLOBAL APPEND PROPERTY ZELVO_TARGETS ${target})
+endfunction()
+
+# zelvo_library(target [FOLDERS ...] [LINKS ...]): plain C++.
+function(zelvo_library target)
+    cmake_parse_arguments(arg "" "" "FOLDERS;LINKS" ${ARGN})
+    add_library(${target} STATIC)
+    _zelvo_set_up(${target} pch_core "${arg_FOLDERS}" ${arg_LINKS})
+endfunction()
+
+# zelvo_program(target [FOLDERS ...] [LINKS ...]): lands in bin/.
+function(zelvo_program target)
+    cmake_parse_arguments(arg "" "" "FOLDERS;LINKS" ${ARGN})
+    add_executable(${target})
+    _zelvo_set_up(${target} pch_core "${arg_FOLDERS}" ${arg_LINKS})
+endfunction()
+
+# zelvo_tests(target [FOLDERS ...] [LINKS ...]): a GoogleTest program; CTest runs each test in its own process.
+function(zelvo_tests target)
+    cmake_parse_arguments(arg "" "" "FOLDERS;LINKS" ${ARGN})
+    add_executable(${target})
+    _zelvo_set_up(${target} pch_tests "${arg_FOLDERS}" test_support ${arg_LINKS})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin/tests)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES TIMEOUT 300 LABELS ${target})
+endfunction()
+
+# zelvo_fuzzer(target source [LINKS ...]): only in the fuzz preset.
+function(zelvo_fuzzer target source)
+    cmake_parse_arguments(arg "" "" "LINKS" ${ARGN})
+    if(ZELVO_FUZZ)
+        add_executable(${target} ${source})
+        target_link_libraries(${target} PRIVATE ${arg_LINKS})
+        target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+    endif()
+endfunction()

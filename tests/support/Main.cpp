@@ -1,0 +1,47 @@
+#include "platform/base/Instance.h"
+#include "support/Waiting.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// Gives each test the state of a first run: an empty home folder and no process-wide objects.
+class FreshStart : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        home_.emplace();
+        qputenv("ZELVO_HOME", home_->path().toUtf8());
+        qputenv("ZELVO_DEVICE", "android");
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        base::destroyInstances();
+        support::processEvents();
+        home_.reset();
+    }
+
+    std::optional<QTemporaryDir> home_;
+};
+
+} // namespace
+
+// Read by the sanitizers. Leaks inside these system libraries are theirs.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libfontconfig\nleak:libgstreamer\nleak:libglib\nleak:libpulse\nleak:libdbus\n";
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("ZELVO_PEER_INTERFACE", "lo");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QGuiApplication application(argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
+    return RUN_ALL_TESTS();
+}
