@@ -40,7 +40,7 @@ endfunction()
 
 function(_zelvo_set_up target pch folders)
     _zelvo_files(sources "${folders}" cpp h)
-    target_sources(${target} PRIVATE ${sources})
+    target_sources(${target} PRIVATE ${sources} ${_zelvo_extra_files})
     # "platform/base/Timer.h", "demo/Servers.h" and "support/Waiting.h" are all spelled from their root.
     file(RELATIVE_PATH place ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     string(REGEX MATCH "^[^/]+" root ${place})
@@ -51,10 +51,11 @@ function(_zelvo_set_up target pch folders)
     set_property(GLOBAL APPEND PROPERTY ZELVO_TARGETS ${target})
 endfunction()
 
-# zelvo_library(target [FOLDERS ...] [LINKS ...]): plain C++.
+# zelvo_library(target [FOLDERS ...] [FILES ...] [LINKS ...]): plain C++. FILES adds single files of other folders.
 function(zelvo_library target)
-    cmake_parse_arguments(arg "" "" "FOLDERS;LINKS" ${ARGN})
+    cmake_parse_arguments(arg "" "" "FOLDERS;FILES;LINKS" ${ARGN})
     add_library(${target} STATIC)
+    set(_zelvo_extra_files ${arg_FILES})
     _zelvo_set_up(${target} pch_core "${arg_FOLDERS}" ${arg_LINKS})
 endfunction()
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <utility>
 
@@ -10,8 +11,13 @@ namespace base {
 template <class T, class U>
 bool assign(T& member, U&& value)
 {
-    if (member == value)
+    if constexpr (std::is_same_v<T, QString>) {
+        // A null text and an empty one are different values.
+        if (member == value && member.isNull() == QString(value).isNull())
+            return false;
+    } else if (member == value) {
         return false;
+    }
     member = std::forward<U>(value);
     return true;
 }

@@ -1,0 +1,184 @@
+#include "platform/http/Http.h"
+
+#include "platform/base/Log.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QTimer>
+#include <QUrlQuery>
+
+namespace http {
+namespace {
+
+constexpr int MaxRedirects = 5;
+
+bool allowed(const QUrl& url)
+{
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
+}
+
+bool sameOrigin(const QUrl& a, const QUrl& b)
+{
+    return a.scheme() == b.scheme() && a.host() == b.host() &&
+           a.port(a.scheme() == "https" ? 443 : 80) == b.port(b.scheme() == "https" ? 443 : 80);
+}
+
+QNetworkRequest networkRequest(const Request& request, const QUrl& url, bool withHeaders)
+{
+    QNetworkRequest out(url);
+    // Redirects are followed by hand, so that the credential stays with its host.
+    out.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (withHeaders)
+        for (const auto& [name, value] : request.headers)
+            out.setRawHeader(name, value);
+    return out;
+}
+
+} // namespace
+
+void Reply::abort()
+{
+    ended_ = true;
+    if (current_)
+        current_->abort();
+    deleteLater();
+}
+
+void Reply::fail(const QString& error, int status)
+{
+    if (std::exchange(ended_, true))
+        return;
+    emit failed(error, status);
+    deleteLater();
+}
+
+Client& Client::instance()
+{
+    return base::instance<Client>();
+}
+
+Client::Client() : network_(std::make_unique<QNetworkAccessManager>()) {}
+
+QByteArray Client::encode(const Fields& fields)
+{
+    QUrlQuery query;
+    for (const auto& [name, value] : fields)
+        query.addQueryItem(QString::fromUtf8(QUrl::toPercentEncoding(name)),
+                           QString::fromUtf8(QUrl::toPercentEncoding(value)));
+    return query.toString(QUrl::FullyEncoded).toUtf8();
+}
+
+Reply* Client::post(Request request, const Fields& fields)
+{
+    const QByteArray body = encode(fields);
+    return start(
+        std::move(request),
+        [this, body](QNetworkRequest out) {
+            out.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+            return network_->post(out, body);
+        },
+        false);
+}
+
+Reply* Client::get(Request request, const Fields& fields)
+{
+    if (!fields.empty()) {
+        QUrlQuery query(request.url);
+        for (const auto& [name, value] : fields)
+            query.addQueryItem(QString::fromUtf8(QUrl::toPercentEncoding(name)),
+                               QString::fromUtf8(QUrl::toPercentEncoding(value)));
+        request.url.setQuery(query);
+    }
+    return start(
+        std::move(request), [this](const QNetworkRequest& out) { return network_->get(out); }, false);
+}
+
+Reply* Client::stream(Request request)
+{
+    return start(
+        std::move(request), [this](const QNetworkRequest& out) { return network_->get(out); }, true);
+}
+
+Reply* Client::upload(Request request, const Fields& fields, const QString& fileField, const QString& filePath)
+{
+    auto file = std::make_shared<QFile>(filePath);
+    if (!file->open(QIODevice::ReadOnly) || file->size() == 0) {
+        auto* reply = new Reply(std::move(request));
+        QTimer::singleShot(0, reply, [reply, filePath] { reply->fail("cannot read " + filePath, 0); });
+        return reply;
+    }
+    return start(
+        std::move(request),
+        [this, fields, fileField, filePath](const QNetworkRequest& out) {
+            auto* parts = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+            for (const auto& [name, value] : fields) {
+                QHttpPart part;
+                part.setHeader(QNetworkRequest::ContentDispositionHeader, QString("form-data; name=\"%1\"").arg(name));
+                part.setBody(value.toUtf8());
+                parts->append(part);
+            }
+            auto* file = new QFile(filePath, parts);
+            file->open(QIODevice::ReadOnly);
+            QHttpPart part;
+            part.setHeader(
+                QNetworkRequest::ContentDispositionHeader,
+                QString("form-data; name=\"%1\"; filename=\"%2\"").arg(fileField, QFileInfo(filePath).fileName()));
+            part.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+            part.setBodyDevice(file);
+            parts->append(part);
+            QNetworkReply* reply = network_->post(out, parts);
+            parts->setParent(reply);
+            return reply;
+        },
+        false);
+}
+
+Reply* Client::start(Request request, Send send, bool streaming)
+{
+    auto* reply = new Reply(std::move(request));
+    reply->streaming_ = streaming;
+    const QUrl url = reply->request_.url;
+    if (!allowed(url)) {
+        QTimer::singleShot(0, reply, [reply, url] { reply->fail("refused address " + url.scheme() + ":", 0); });
+        return reply;
+    }
+    follow(reply, send, url, true);
+    return reply;
+}
+
+void Client::follow(Reply* reply, const Send& send, const QUrl& url, bool sameHost)
+{
+    QNetworkReply* current = send(networkRequest(reply->request_, url, sameHost));
+    reply->current_ = current;
+    QObject::connect(current, &QNetworkReply::uploadProgress, reply, &Reply::uploadProgress);
+    if (reply->streaming_)
+        QObject::connect(current, &QNetworkReply::readyRead, reply, [reply, current] {
+            if (current->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() < 300)
+                emit reply->received(current->readAll());
+        });
+    QObject::connect(current, &QNetworkReply::finished, reply, [this, reply, current, send, sameHost] {
+        current->deleteLater();
+        reply->current_ = nullptr;
+        if (reply->ended_)
+            return;
+        const int status = current->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        reply->status_ = status;
+        if (status >= 300 && status < 400) {
+            const QUrl target = current->url().resolved(current->header(QNetworkRequest::LocationHeader).toUrl());
+            if (++reply->redirects_ > MaxRedirects || !allowed(target))
+                return reply->fail("redirect refused", status);
+            follow(reply, send, target, sameHost && sameOrigin(target, reply->request_.url));
+            return;
+        }
+        if (current->error() != QNetworkReply::NoError || status >= 400)
+            return reply->fail(current->errorString(), status);
+        const QByteArray body = current->readAll();
+        if (reply->streaming_ && !body.isEmpty())
+            emit reply->received(body);
+        reply->ended_ = true;
+        emit reply->finished(reply->streaming_ ? QByteArray() : body);
+        reply->deleteLater();
+    });
+}
+
+} // namespace http

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/base/Instance.h"
+
+#include <QHttpMultiPart>
+#include <QNetworkReply>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+/// HTTP for the whole client. Only http and https addresses are opened.
+namespace http {
+
+/// Form fields, in the order they are sent.
+using Fields = QList<std::pair<QString, QString>>;
+
+struct Request {
+    QUrl url;
+    /// Sent only to the origin of `url`: a redirect elsewhere goes there without them.
+    QList<std::pair<QByteArray, QByteArray>> headers;
+};
+
+/// One exchange. It reports exactly one of `finished` and `failed`, then deletes itself later.
+class Reply : public QObject {
+    Q_OBJECT
+public:
+    QUrl url() const { return request_.url; }
+    /// The HTTP status of the answer, 0 before one arrived.
+    int status() const { return status_; }
+
+    /// Ends the exchange without a report.
+    void abort();
+
+signals:
+    void finished(const QByteArray& body);
+    /// A transport failure or an HTTP failure status. `status` is 0 when no answer came.
+    void failed(const QString& error, int status);
+    /// Upload progress of a multipart request.
+    void uploadProgress(qint64 sent, qint64 total);
+    /// A byte stream: each part of the body as it arrives, before `finished`.
+    void received(const QByteArray& chunk);
+
+private:
+    friend class Client;
+    explicit Reply(Request request) : request_(std::move(request)) {}
+
+    void fail(const QString& error, int status);
+
+    Request request_;
+    QNetworkReply* current_ = nullptr;
+    int status_ = 0;
+    int redirects_ = 0;
+    bool streaming_ = false;
+    bool ended_ = false;
+};
+
+class Client {
+public:
+    static Client& instance();
+
+    /// A form-encoded POST.
+    Reply* post(Request request, const Fields& fields);
+    /// A GET with `fields` in the query.
+    Reply* get(Request request, const Fields& fields = {});
+    /// A GET that reports each part of the body through `received` as it arrives.
+    Reply* stream(Request request);
+    /// A multipart POST of one file under `fileField`, with progress.
+    Reply* upload(Request request, const Fields& fields, const QString& fileField, const QString& filePath);
+
+    /// Form encoding of `fields`, as sent in a body.
+    static QByteArray encode(const Fields& fields);
+
+private:
+    friend Client& base::instance<Client>();
+    Client();
+
+    using Send = std::function<QNetworkReply*(const QNetworkRequest&)>;
+    Reply* start(Request request, Send send, bool streaming);
+    void follow(Reply* reply, const Send& send, const QUrl& url, bool sameHost);
+
+    std::unique_ptr<QNetworkAccessManager> network_;
+};
+
+} // namespace http

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace json {
+
+using Value = nlohmann::json;
+
+/// Nesting deeper than this is refused: no answer of any server comes near it.
+constexpr int MaxDepth = 256;
+
+/// Decodes exactly one standard JSON value, with nothing but whitespace after it. NUL bytes, invalid UTF-8 and
+/// nesting past `MaxDepth` are malformed too. Never throws.
+std::optional<Value> parse(QByteArrayView text);
+
+/// The value under `key` of an object, or null when `value` is no object or lacks the key.
+const Value* member(const Value& value, const char* key);
+
+/// A string as text; other scalars in their JSON form ("5", "2.5", "true"); null for null and containers.
+QString toText(const Value& value);
+
+/// A number, or a text read as a number with surrounding blanks ignored; true is 1. `invalid` for anything else.
+double toNumber(const Value& value, double invalid);
+
+/// Encodes compactly. Texts that are not valid UTF-8 are written with replacement characters, never throwing.
+QByteArray dump(const Value& value);
+
+} // namespace json

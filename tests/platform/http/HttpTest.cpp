@@ -1,0 +1,75 @@
+#include "platform/http/Http.h"
+#include "demo/HttpServer.h"
+#include "support/Testing.h"
+
+using http::Client;
+
+namespace {
+
+struct Outcome {
+    QByteArray body;
+    QString error;
+    int status = -1;
+    bool done = false;
+};
+
+Outcome wait(http::Reply* reply)
+{
+    Outcome outcome;
+    QObject::connect(reply, &http::Reply::finished, [&](const QByteArray& body) {
+        outcome.body = body;
+        outcome.done = true;
+    });
+    QObject::connect(reply, &http::Reply::failed, [&](const QString& error, int status) {
+        outcome.error = error;
+        outcome.status = status;
+        outcome.done = true;
+    });
+    EXPECT_TRUE(support::eventually([&] { return outcome.done; }));
+    return outcome;
+}
+
+} // namespace
+
+TEST(Http, PostsFormFieldsAndReportsFailureStatus)
+{
+    demo::HttpServer server;
+    server.handle("/echo", [](const demo::Received& got) { return demo::Answer{got.fields.value("name").toUtf8()}; });
+    const Outcome echoed =
+        wait(Client::instance().post({QUrl(server.address() + "/echo")}, {{"name", QString::fromUtf8("中 & =+")}}));
+    EXPECT_EQ(echoed.body, QString::fromUtf8("中 & =+").toUtf8());
+
+    server.setFault("/echo", {demo::Fault::Failing});
+    const Outcome failed = wait(Client::instance().post({QUrl(server.address() + "/echo")}, {}));
+    EXPECT_EQ(failed.status, 500);
+}
+
+TEST(Http, OpensOnlyHttpAddresses)
+{
+    for (const char* address : {"file:///etc/passwd", "ftp://127.0.0.1/x", "data:text/plain,hi", "http://"})
+        EXPECT_EQ(wait(Client::instance().get({QUrl(address)})).status, 0) << address;
+}
+
+TEST(Http, CredentialStaysWithItsHostAcrossRedirects)
+{
+    demo::HttpServer origin, other;
+    other.handle("/there", [](const demo::Received& got) { return demo::Answer{got.headers.value("authorization")}; });
+    const auto redirectTo = [](const QString& target) {
+        return [target](const demo::Received&) {
+            demo::Answer answer{"", 302};
+            answer.location = target.toUtf8();
+            return answer;
+        };
+    };
+    origin.handle("/same", redirectTo(origin.address() + "/echo"));
+    origin.handle("/echo", [](const demo::Received& got) { return demo::Answer{got.headers.value("authorization")}; });
+    origin.handle("/cross", redirectTo(other.address() + "/there"));
+
+    const http::Request same{QUrl(origin.address() + "/same"), {{"Authorization", "Basic c2VjcmV0"}}};
+    EXPECT_EQ(wait(Client::instance().get(same)).body, "Basic c2VjcmV0");
+    const http::Request cross{QUrl(origin.address() + "/cross"), {{"Authorization", "Basic c2VjcmV0"}}};
+    EXPECT_EQ(wait(Client::instance().get(cross)).body, "");
+
+    origin.handle("/file", redirectTo("file:///etc/passwd"));
+    EXPECT_EQ(wait(Client::instance().get({QUrl(origin.address() + "/file")})).status, 302);
+}

@@ -1,0 +1,58 @@
+#include "demo/Servers.h"
+
+#include "BuildSettings.h"
+
+namespace demo {
+namespace {
+
+QByteArray answer(const Json& value)
+{
+    return QByteArray::fromStdString(value.dump());
+}
+
+} // namespace
+
+Servers::Servers() : http_(std::make_unique<HttpServer>())
+{
+    for (const char* prefix : {"/global/", "/api303/", "/api106/", "/ChatServer/", "/ApiPackage303/"})
+        http_->requireCredential(prefix, qEnvironmentVariable("ZELVO_API_USER", ZELVO_BUILD_API_USER),
+                                 qEnvironmentVariable("ZELVO_API_PASSWORD", ZELVO_BUILD_API_PASSWORD));
+    serveGlobal();
+}
+
+Servers::~Servers() = default;
+
+QList<std::pair<QByteArray, QByteArray>> Servers::clientEnvironment() const
+{
+    return {{"ZELVO_GLOBAL_HOST", globalHost().toUtf8()}, {"ZELVO_CONTENT_HOST", contentHost().toUtf8()}};
+}
+
+void Servers::serveGlobal()
+{
+    http_->handle("/global/apps/auth", [this](const Received& request) {
+        const QString mobileId = request.fields.value("mobile_id").isEmpty()
+                                     ? QString("demo-device-%1").arg(nextMobileId_++)
+                                     : request.fields.value("mobile_id");
+        return Answer{answer({
+            {"apps_id", request.fields.value("apps_id").toStdString()},
+            {"mobile_id", mobileId.toStdString()},
+            {"app_name", "Zelvo"},
+            {"thumbnail", (contentHost() + "/media/thumbnail?id=apps.png").toStdString()},
+            {"descr", "Live channels and video on demand"},
+            {"version", request.fields.value("version").toStdString()},
+            {"status", 1},
+            {"message", ""},
+            {"iscom", commercial_ ? 1 : 0},
+            {"icon_size", 60},
+            {"font_size", 18},
+            {"api_url", (contentHost() + "/api303/").toStdString()},
+            {"api_token", "demo-token"},
+            {"category_list", catalogue_.categories()},
+            {"schedule_type_list", catalogue_.scheduleTypes()},
+            {"feature_list", Json::array({{{"feature_id", "chat"}}, {{"feature_id", "vod"}}})},
+            {"menu_list", catalogue_.menu()},
+        })};
+    });
+}
+
+} // namespace demo

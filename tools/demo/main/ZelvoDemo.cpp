@@ -1,0 +1,25 @@
+#include "demo/Servers.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <cstdio>
+#include <unistd.h>
+
+// Runs every stand-in server on loopback until standard input closes or the process is ended.
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    demo::Servers servers;
+    for (const auto& [name, value] : servers.clientEnvironment())
+        std::printf("%s=%s\n", name.constData(), value.constData());
+    std::fflush(stdout);
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &application, [&] {
+        char buffer[256];
+        if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+            QCoreApplication::quit();
+    });
+    return QCoreApplication::exec();
+}
