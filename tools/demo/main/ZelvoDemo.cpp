@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     demo::Servers servers;
     for (const auto& [name, value] : servers.clientEnvironment())
         std::printf("%s=%s\n", name.constData(), value.constData());
+    std::printf("\n");
     std::fflush(stdout);
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
