@@ -85,3 +85,32 @@ function(zelvo_fuzzer target source)
         target_link_options(${target} PRIVATE -fsanitize=fuzzer)
     endif()
 endfunction()
+
+# zelvo_qml_module(target URI uri [FOLDER folder] [EXCLUDE folder...]): makes `target` the QML module `uri`, with the
+# .qml files of its folder (or FOLDER) and the folders below it, less the excluded ones. A file that begins with "pragma Singleton" is one.
+# Every engine finds the module without an import path, and the C++ types register themselves when it is imported.
+function(zelvo_qml_module target)
+    cmake_parse_arguments(arg "" "URI;FOLDER" "EXCLUDE" ${ARGN})
+    set(top ${CMAKE_CURRENT_SOURCE_DIR})
+    if(arg_FOLDER)
+        set(top ${top}/${arg_FOLDER})
+    endif()
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${top}/*.qml)
+    foreach(folder IN LISTS arg_EXCLUDE)
+        list(FILTER found EXCLUDE REGEX "^${folder}/")
+    endforeach()
+    foreach(file IN LISTS found)
+        file(STRINGS ${file} head LIMIT_COUNT 1)
+        if(head MATCHES "^pragma Singleton")
+            set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        endif()
+    endforeach()
+    # The generated registration includes each header by its bare name.
+    target_include_directories(${target} PRIVATE ${top})
+    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 NO_PLUGIN RESOURCE_PREFIX /qt-project.org/imports
+        QML_FILES ${found})
+    # The registration is a static object that nothing refers to, so a static library would drop it.
+    string(REPLACE "." "_" name "qml_register_types_${arg_URI}")
+    string(LENGTH ${name} length)
+    target_link_options(${target} INTERFACE "LINKER:--undefined=_Z${length}${name}v")
+endfunction()

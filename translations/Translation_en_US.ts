@@ -2,6 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-<name></name>
+    <name></name>
+    <message id="pleasewait">
+        <source>Please wait…</source>
+        <translation>Please wait…</translation>
+    </message>
+    <message id="progresstimeout">
+        <source>The request timed out. Please try again later.</source>
+        <translation>The request timed out. Please try again later.</translation>
+    </message>
+    <message id="quitconfirmation">
+        <source>Do you want to quit?</source>
+        <translation>Do you want to quit?</translation>
+    </message>
+    <message id="kit_close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="kit_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="kit_cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="kb_done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="kb_send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="kb_space">
+        <source>space</source>
+        <translation>space</translation>
+    </message>
+    <message id="kb_prompt">
+        <source>Type here</source>
+        <translation>Type here</translation>
+    </message>
+    <message id="kb_pinyin">
+        <source>Pinyin</source>
+        <translation>Pinyin</translation>
+    </message>
+    <message id="kb_nomatch">
+        <source>No match</source>
+        <translation>No match</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-<name></name>
+    <name></name>
+    <message id="pleasewait">
+        <source>Please wait…</source>
+        <translation>请稍候…</translation>
+    </message>
+    <message id="progresstimeout">
+        <source>The request timed out. Please try again later.</source>
+        <translation>请求超时，请稍后再试。</translation>
+    </message>
+    <message id="quitconfirmation">
+        <source>Do you want to quit?</source>
+        <translation>确定要退出吗？</translation>
+    </message>
+    <message id="kit_close">
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="kit_ok">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="kit_cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="kb_done">
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message id="kb_send">
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message id="kb_space">
+        <source>space</source>
+        <translation>空格</translation>
+    </message>
+    <message id="kb_prompt">
+        <source>Type here</source>
+        <translation>在此输入</translation>
+    </message>
+    <message id="kb_pinyin">
+        <source>Pinyin</source>
+        <translation>拼音</translation>
+    </message>
+    <message id="kb_nomatch">
+        <source>No match</source>
+        <translation>无匹配</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "support/Waiting.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -27,6 +28,24 @@ class FreshStart : public testing::EmptyTestEventListener {
     std::optional<QTemporaryDir> home_;
 };
 
+/// A warning of the QML engine is a fault of the layout that printed it.
+bool fromQml(const QMessageLogContext& context, const QString& message)
+{
+    const QByteArrayView category(context.category ? context.category : "");
+    return category.startsWith("qml") || category.startsWith("js") || category.startsWith("qt.qml") ||
+           category.startsWith("qt.quick") || message.contains(QLatin1String(".qml:")) ||
+           message.contains(QLatin1String("qrc:"));
+}
+
+QtMessageHandler defaultHandler = nullptr;
+
+void failOnQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && fromQml(context, message))
+        ADD_FAILURE() << "QML warning: " << message.toStdString();
+    defaultHandler(type, context, message);
+}
+
 } // namespace
 
 // Read by the sanitizers. Leaks inside these system libraries are theirs.
@@ -41,6 +60,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ZELVO_PEER_INTERFACE", "lo");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    defaultHandler = qInstallMessageHandler(failOnQmlWarnings);
     const QGuiApplication application(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
     return RUN_ALL_TESTS();

@@ -1,0 +1,57 @@
+import QtQuick
+import ui
+
+// An editable text line, such as a keyboard's own: the screen's keys change the text and the caret through the
+// control, and a physical keyboard types here directly. It never raises the system's keyboard.
+TextInput {
+    id: line
+
+    required property TextField control
+
+    objectName: control.objectName
+    visible: control.visible || control.includeInLayout
+    opacity: control.visible ? 1 : 0
+    enabled: control.enabled && control.visible
+    text: control.text
+    readOnly: control.readOnly
+    echoMode: control.masked ? TextInput.Password : TextInput.Normal
+    maximumLength: control.maxLength > 0 ? control.maxLength : 32767
+    validator: control.digitsOnly ? digits : null
+    inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+    selectByMouse: true
+    clip: true
+    verticalAlignment: TextInput.AlignVCenter
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontLarge
+    color: Theme.text
+    selectionColor: Theme.accent
+    selectedTextColor: Theme.onAccent
+    cursorDelegate: Rectangle {
+        width: 2
+        color: Theme.accent
+        visible: line.activeFocus
+    }
+
+    // The other end of the selection from the caret.
+    function anchorPosition(): int {
+        return cursorPosition === selectionStart ? selectionEnd : selectionStart
+    }
+
+    onTextEdited: control.edit(text, anchorPosition(), cursorPosition)
+    onCursorPositionChanged: control.moveCursor(anchorPosition(), cursorPosition)
+    onSelectionStartChanged: control.moveCursor(anchorPosition(), cursorPosition)
+    onActiveFocusChanged: control.focused = activeFocus
+    Component.onCompleted: select(control.selectionAnchor, control.cursorPosition)
+
+    RegularExpressionValidator {
+        id: digits
+        regularExpression: /[0-9]*/
+    }
+
+    Connections {
+        target: line.control
+        function onSelectionAnchorChanged() { line.select(line.control.selectionAnchor, line.control.cursorPosition) }
+        function onCursorPositionChanged() { line.select(line.control.selectionAnchor, line.control.cursorPosition) }
+        function onFocusRequested() { line.forceActiveFocus() }
+    }
+}

@@ -1,0 +1,156 @@
+#include "Screens.h"
+
+#include "platform/ui/Translations.h"
+#include "support/Stage.h"
+#include "support/Testing.h"
+
+#include <QQuickItem>
+
+using support::Stage;
+using uitest::Form;
+using uitest::Picker;
+
+TEST(ViewStates, LeavingAStateGivesEachControlTheValueItHadAtEntry)
+{
+    Form form;
+    EXPECT_EQ(form.currentState(), "default");
+
+    form.lblStatus()->visible(true);
+    form.setCurrentState("editing");
+    EXPECT_EQ(form.btnSave()->label(), "Done");
+    EXPECT_FALSE(form.lblStatus()->visible());
+    EXPECT_TRUE(form.txtName()->readOnly());
+
+    // A value the state does not set stays as the screen leaves it; the state's own values come back.
+    form.lblStatus()->text("changed while editing");
+    form.setCurrentState("busy");
+    EXPECT_EQ(form.btnSave()->label(), "Wait");
+    EXPECT_FALSE(form.btnSave()->enabled());
+    EXPECT_TRUE(form.lblStatus()->visible());
+    EXPECT_FALSE(form.txtName()->readOnly());
+    EXPECT_EQ(form.lblStatus()->text(), "changed while editing");
+
+    form.btnSave()->label("Renamed while busy");
+    form.setCurrentState("");
+    EXPECT_EQ(form.currentState(), "default");
+    EXPECT_EQ(form.btnSave()->label(), "Save");
+    EXPECT_TRUE(form.btnSave()->enabled());
+
+    QSignalSpy changes(&form, &ui::Screen::currentStateChanged);
+    form.setCurrentState("default");
+    form.setCurrentState("no such state");
+    EXPECT_EQ(changes.size(), 0);
+    form.setCurrentState("editing");
+    form.setCurrentState("default");
+    form.setCurrentState("editing");
+    EXPECT_EQ(form.editingEntries, 3);
+    EXPECT_TRUE(form.visited("editing"));
+}
+
+TEST(Screen, TapsReachTheControlsThroughTheirLooks)
+{
+    Stage stage;
+    Form form;
+    stage.show(form);
+    QSignalSpy saves(form.btnSave(), &ui::Button::clicked);
+    QSignalSpy activations(form.txtName(), &ui::TextField::activated);
+
+    stage.tap("btnSave");
+    stage.tap("chkAgree");
+    stage.tap("txtName");
+    stage.tap("row2");
+
+    EXPECT_EQ(saves.size(), 1);
+    EXPECT_TRUE(form.chkAgree()->checked());
+    EXPECT_EQ(activations.size(), 1);
+    EXPECT_FALSE(stage.find("txtName")->hasActiveFocus()) << "a field opens our keyboards, not its own";
+    EXPECT_EQ(form.lstItems()->selectedIndex(), 2);
+    EXPECT_FALSE(stage.showing("btnHidden"));
+
+    // A disabled control ignores taps; a state that hides a control takes its look off the screen.
+    form.setCurrentState("busy");
+    form.btnSave()->click();
+    form.setCurrentState("editing");
+    stage.settle();
+    EXPECT_FALSE(stage.showing("lblStatus"));
+    EXPECT_EQ(saves.size(), 1);
+}
+
+TEST(Screen, ShowsOutsideTextAsPlainText)
+{
+    Stage stage;
+    Form form;
+    stage.show(form);
+    auto* label = stage.find("lblStatus");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(label->property("text").toString(), "<b>plain</b>");
+}
+
+TEST(Popup, OpensOverItsOwnerAndClosesWithCommitAndData)
+{
+    Stage stage;
+    QQuickItem owner(&stage.root());
+    owner.setPosition({100, 50});
+    owner.setSize({800, 480});
+    auto* picker = new Picker(&owner);
+    QSignalSpy closes(picker, &ui::Popup::closed);
+
+    picker->open(&owner);
+    stage.settle();
+    EXPECT_TRUE(picker->isOpen());
+    EXPECT_EQ(picker->size(), QSizeF(800, 480));
+    EXPECT_EQ(picker->mapToScene({0, 0}), QPointF(100, 50));
+    stage.tap("btnPick");
+    ASSERT_EQ(closes.size(), 1);
+    EXPECT_TRUE(closes[0][0].toBool());
+    EXPECT_EQ(closes[0][1].toMap().value("text"), "picked");
+    EXPECT_FALSE(stage.showing("btnPick"));
+
+    // The same pop-up opens again; a second open while open changes nothing.
+    picker->open(&owner);
+    picker->open(&stage.root());
+    stage.settle();
+    EXPECT_EQ(picker->mapToScene({0, 0}), QPointF(100, 50));
+    stage.tap("btnCancel");
+    ASSERT_EQ(closes.size(), 2);
+    EXPECT_FALSE(closes[1][0].toBool());
+    picker->close(true);
+    EXPECT_EQ(closes.size(), 2) << "a closed pop-up does not close again";
+}
+
+TEST(Popup, TellsOfPressesOutsideItAndLetsThemThroughUnlessModal)
+{
+    Stage stage;
+    Form form;
+    stage.show(form);
+    QQuickItem owner(&stage.root());
+    owner.setPosition({640, 0});
+    owner.setSize({640, 720});
+    Picker picker(&owner);
+    QSignalSpy outside(&picker, &ui::Popup::pressedOutside);
+    QSignalSpy saves(form.btnSave(), &ui::Button::clicked);
+
+    picker.open(&owner);
+    stage.tap("btnSave");    // on the left half, outside the pop-up
+    stage.tapAt({700, 700}); // inside it, on nothing of its layout
+    EXPECT_EQ(outside.size(), 1);
+    EXPECT_EQ(saves.size(), 1);
+    picker.close();
+
+    picker.setSize(stage.root().size());
+    picker.open(&stage.root(), true);
+    stage.tapAt(stage.find("btnSave")->mapToScene({10, 10}).toPoint());
+    EXPECT_EQ(saves.size(), 1) << "a modal pop-up takes the presses over its owner";
+}
+
+TEST(Translations, LooksUpTextsByKeyInTheChosenLanguageWithEnglishBehindIt)
+{
+    ui::useLanguage("zh_CN");
+    EXPECT_EQ(ui::language(), "zh_CN");
+    EXPECT_EQ(qtTrId("progresstimeout"), QString::fromUtf8("请求超时，请稍后再试。"));
+    ui::useLanguage("en_US");
+    EXPECT_EQ(qtTrId("progresstimeout"), "The request timed out. Please try again later.");
+    ui::useLanguage("fr_FR");
+    EXPECT_EQ(qtTrId("progresstimeout"), "The request timed out. Please try again later.");
+}
