@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QPointer>
 
 namespace ui {
 namespace {
@@ -26,9 +27,11 @@ public:
 
 void suppressSystemKeyboard()
 {
+    // One blocker per application; it goes with the application.
+    static QPointer<SystemKeyboardBlocker> blocker;
     auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (application && !application->findChild<SystemKeyboardBlocker*>(QString(), Qt::FindDirectChildrenOnly))
-        new SystemKeyboardBlocker(application);
+    if (application && !blocker)
+        blocker = new SystemKeyboardBlocker(application);
 }
 
 } // namespace ui
