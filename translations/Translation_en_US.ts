@@ -51,5 +51,13 @@
         <source>No match</source>
         <translation>No match</translation>
     </message>
+    <message id="programnotavailablenexton">
+        <source>This programme is not on air. Next on at </source>
+        <translation>This programme is not on air. Next on at </translation>
+    </message>
+    <message id="programnotavailablenow">
+        <source>Nothing is on air on this channel right now.</source>
+        <translation>Nothing is on air on this channel right now.</translation>
+    </message>
 </context>
 </TS>

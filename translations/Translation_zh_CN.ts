@@ -51,5 +51,13 @@
         <source>No match</source>
         <translation>无匹配</translation>
     </message>
+    <message id="programnotavailablenexton">
+        <source>This programme is not on air. Next on at </source>
+        <translation>该节目暂未播出。下一档节目开始于 </translation>
+    </message>
+    <message id="programnotavailablenow">
+        <source>Nothing is on air on this channel right now.</source>
+        <translation>本频道当前没有节目播出。</translation>
+    </message>
 </context>
 </TS>

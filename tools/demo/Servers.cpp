@@ -18,6 +18,7 @@ Servers::Servers() : http_(std::make_unique<HttpServer>())
         http_->requireCredential(prefix, qEnvironmentVariable("ZELVO_API_USER", ZELVO_BUILD_API_USER),
                                  qEnvironmentVariable("ZELVO_API_PASSWORD", ZELVO_BUILD_API_PASSWORD));
     serveGlobal();
+    play_ = std::make_unique<PlayService>(*http_, catalogue_, [this] { return mediaApplication_; });
 }
 
 Servers::~Servers() = default;

@@ -2,6 +2,7 @@
 
 #include "demo/Catalogue.h"
 #include "demo/HttpServer.h"
+#include "demo/PlayService.h"
 
 #include <memory>
 
@@ -24,6 +25,10 @@ public:
     /// The environment that points a client at these stand-ins.
     QList<std::pair<QByteArray, QByteArray>> clientEnvironment() const;
 
+    /// The RTMP application that carries the streams.
+    QString mediaApplication() const { return mediaApplication_; }
+    void setMediaApplication(const QString& address) { mediaApplication_ = address; }
+
     /// Whether the service charges for playback.
     void setCommercial(bool commercial) { commercial_ = commercial; }
 
@@ -32,6 +37,8 @@ private:
 
     std::unique_ptr<HttpServer> http_;
     Catalogue catalogue_;
+    QString mediaApplication_ = "rtmp://127.0.0.1:1935/live";
+    std::unique_ptr<PlayService> play_;
     bool commercial_ = false;
     int nextMobileId_ = 1;
 };
