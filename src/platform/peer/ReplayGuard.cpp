@@ -1,12 +1,17 @@
 #include "platform/peer/ReplayGuard.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace peer {
 
 bool ReplayGuard::admit(const Datagram& datagram, qint64 now)
 {
-    if (datagram.timestamp < now - WindowMs || datagram.timestamp > now + WindowMs)
+    // Clamped, as the sender's time may be anything.
+    using Limits = std::numeric_limits<qint64>;
+    const qint64 earliest = now < Limits::min() + WindowMs ? Limits::min() : now - WindowMs;
+    const qint64 latest = now > Limits::max() - WindowMs ? Limits::max() : now + WindowMs;
+    if (datagram.timestamp < earliest || datagram.timestamp > latest)
         return false;
     const auto known = seen_.find(datagram.sender);
     if (known != seen_.end()) {

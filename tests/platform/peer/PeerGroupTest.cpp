@@ -128,6 +128,15 @@ TEST(PeerReplayGuard, AdmitsEachDatagramOnceAndOnlyWhileItIsRecent)
     EXPECT_FALSE(guard.admit(forged(Datagram::Kind::Hello, 8, ReplayGuard::WindowMs + 1), now));
     EXPECT_FALSE(guard.admit(forged(Datagram::Kind::Hello, 9, -ReplayGuard::WindowMs - 1), now));
     EXPECT_TRUE(guard.admit(forged(Datagram::Kind::Hello, 10, ReplayGuard::WindowMs), now));
+
+    // Found by fuzzing: times at the ends of the range.
+    Datagram extreme = forged(Datagram::Kind::Hello, 11);
+    for (const qint64 time : {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()}) {
+        extreme.timestamp = time;
+        EXPECT_FALSE(guard.admit(extreme, now));
+        EXPECT_TRUE(guard.admit(extreme, time));
+        ++extreme.sequence;
+    }
 }
 
 TEST(PeerGroup, MembersSeeEachOtherJoinAndGetEachOthersPostingsButOtherGroupsHearNothing)

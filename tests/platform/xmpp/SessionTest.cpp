@@ -320,3 +320,29 @@ TEST(ChatServerThatSaysNothing, DoesNotBlockAndIsNoticed)
     EXPECT_EQ(session.state(), State::Disconnected);
     EXPECT_FALSE(accepted->readAll().contains(password));
 }
+
+TEST(ChatServerWithoutTls, GetsNoLoginAtAll)
+{
+    QTcpServer plain;
+    ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
+    Session session;
+    Recorder recorder(session);
+    session.setServer("127.0.0.1:" + QString::number(plain.serverPort()));
+
+    session.login("alice@zelvo.test", password, "talkden");
+    ASSERT_EVENTUALLY(plain.hasPendingConnections());
+    const std::unique_ptr<QTcpSocket> accepted(plain.nextPendingConnection());
+    QByteArray heard;
+    ASSERT_EVENTUALLY((heard += accepted->readAll()).contains("<stream:stream"));
+    accepted->write("<?xml version='1.0'?><stream:stream xmlns='jabber:client' "
+                    "xmlns:stream='http://etherx.jabber.org/streams' from='zelvo.test' id='s1' version='1.0'>"
+                    "<stream:features><mechanisms xmlns='urn:ietf:params:xml:ns:xmpp-sasl'>"
+                    "<mechanism>PLAIN</mechanism></mechanisms></stream:features>");
+
+    ASSERT_EVENTUALLY(!recorder.ends.empty());
+    EXPECT_EQ(recorder.ends, QList{Reason::TlsFailed});
+    support::processEvents();
+    heard += accepted->readAll();
+    EXPECT_FALSE(heard.contains("<auth"));
+    EXPECT_FALSE(heard.contains(QByteArray(password).toBase64()));
+}
