@@ -10,6 +10,8 @@
 
 #include <csignal>
 
+#include <sys/prctl.h>
+
 namespace demo {
 namespace {
 
@@ -179,6 +181,8 @@ bool ChatServer::start()
     server_ = std::make_unique<QProcess>();
     server_->setProcessChannelMode(QProcess::MergedChannels);
     server_->setStandardOutputFile(folder_.filePath("console.log"), QIODevice::Append);
+    // A test that crashes leaves no server behind.
+    server_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     server_->start("prosody", {"--config", folder_.filePath("prosody.cfg.lua")});
     if (!server_->waitForStarted())
         return error_ = "prosody cannot start: " + server_->errorString(), false;
