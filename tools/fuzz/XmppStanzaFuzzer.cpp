@@ -2,6 +2,7 @@
 
 #include "platform/xmpp/CapturedStanza.h"
 #include "platform/xmpp/Stanzas.h"
+#include "platform/xmpp/StreamLimits.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     std::string stream = "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams'>";
     stream.append(reinterpret_cast<const char*>(data), size);
+    if (!xmpp::StreamLimits().accept(stream))
+        return 0; // the session ends such a stream before parsing it
     for (const xmpp::Element& stanza : xmpp::readStanzas(stream)) {
         if (stanza.name == "message")
             (void)xmpp::readMessage(stanza);

@@ -22,6 +22,7 @@ gloox::ConnectionError SocketConnection::connect()
     if (m_state != gloox::StateDisconnected)
         return gloox::ConnNoError;
     socket_ = std::make_unique<QSslSocket>();
+    limits_ = {};
     socket_->setSslConfiguration(configuration_);
     socket_->setPeerVerifyName(host_);
     QObject::connect(socket_.get(), &QSslSocket::connected, &context_, [this] {
@@ -72,6 +73,10 @@ void SocketConnection::readAvailable()
     // The handler may close this connection, so read everything before handing any of it on.
     const QByteArray data = socket_->readAll();
     received_ += data.size();
+    if (!limits_.accept(data)) {
+        qCWarning(debugLog) << "The chat server sent a stanza too large or too deeply nested";
+        return lost(gloox::ConnParseError);
+    }
     if (!data.isEmpty() && m_state == gloox::StateConnected)
         m_handler->handleReceivedData(this, data.toStdString());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/xmpp/StreamLimits.h"
+
 #include <QObject>
 #include <QSslCipher>
 #include <QSslConfiguration>
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<QSslSocket> socket_;
     std::function<void(bool)> handshakeDone_;
     QString tlsError_;
+    StreamLimits limits_;
     long int received_ = 0;
     long int sent_ = 0;
 };

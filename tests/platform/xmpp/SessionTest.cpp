@@ -1,5 +1,6 @@
 #include "platform/xmpp/Session.h"
 #include "demo/chat/ChatServer.h"
+#include "platform/xmpp/StreamLimits.h"
 #include "support/Testing.h"
 
 #include <QTcpServer>
@@ -321,28 +322,62 @@ TEST(ChatServerThatSaysNothing, DoesNotBlockAndIsNoticed)
     EXPECT_FALSE(accepted->readAll().contains(password));
 }
 
+/// A server that answers the client's stream header with whatever a test gives, and keeps what the client sends.
+struct ScriptedServer {
+    ScriptedServer() { EXPECT_TRUE(listener.listen(QHostAddress::LocalHost)); }
+
+    /// Logs `session` in and answers with `reply`.
+    void answer(Session& session, const QByteArray& reply)
+    {
+        session.setServer("127.0.0.1:" + QString::number(listener.serverPort()));
+        session.login("alice@zelvo.test", password, "talkden");
+        ASSERT_EVENTUALLY(listener.hasPendingConnections());
+        client.reset(listener.nextPendingConnection());
+        ASSERT_EVENTUALLY((heard += client->readAll()).contains("<stream:stream"));
+        client->write(streamHeader + reply);
+    }
+
+    QByteArray everythingHeard()
+    {
+        support::processEvents();
+        return heard += client->readAll();
+    }
+
+    static inline const QByteArray streamHeader =
+        "<?xml version='1.0'?><stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
+        "from='zelvo.test' id='s1' version='1.0'>";
+    QTcpServer listener;
+    std::unique_ptr<QTcpSocket> client;
+    QByteArray heard;
+};
+
 TEST(ChatServerWithoutTls, GetsNoLoginAtAll)
 {
-    QTcpServer plain;
-    ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
+    ScriptedServer server;
     Session session;
     Recorder recorder(session);
-    session.setServer("127.0.0.1:" + QString::number(plain.serverPort()));
-
-    session.login("alice@zelvo.test", password, "talkden");
-    ASSERT_EVENTUALLY(plain.hasPendingConnections());
-    const std::unique_ptr<QTcpSocket> accepted(plain.nextPendingConnection());
-    QByteArray heard;
-    ASSERT_EVENTUALLY((heard += accepted->readAll()).contains("<stream:stream"));
-    accepted->write("<?xml version='1.0'?><stream:stream xmlns='jabber:client' "
-                    "xmlns:stream='http://etherx.jabber.org/streams' from='zelvo.test' id='s1' version='1.0'>"
-                    "<stream:features><mechanisms xmlns='urn:ietf:params:xml:ns:xmpp-sasl'>"
-                    "<mechanism>PLAIN</mechanism></mechanisms></stream:features>");
+    server.answer(session, "<stream:features><mechanisms xmlns='urn:ietf:params:xml:ns:xmpp-sasl'>"
+                           "<mechanism>PLAIN</mechanism></mechanisms></stream:features>");
 
     ASSERT_EVENTUALLY(!recorder.ends.empty());
     EXPECT_EQ(recorder.ends, QList{Reason::TlsFailed});
-    support::processEvents();
-    heard += accepted->readAll();
+    const QByteArray heard = server.everythingHeard();
     EXPECT_FALSE(heard.contains("<auth"));
     EXPECT_FALSE(heard.contains(QByteArray(password).toBase64()));
+}
+
+TEST(HostileChatServer, EndsTheStreamWithoutHarm)
+{
+    // Deep enough to overflow the parser's stack when it completes the stanza.
+    const QByteArray deep =
+        "<message>" + QByteArray("<a>").repeated(1'000'000) + QByteArray("</a>").repeated(1'000'000) + "</message>";
+    const QByteArray huge = "<message><body>" + QByteArray(StreamLimits::MaximumStanza, 'x');
+    for (const QByteArray& reply : {deep, huge, QByteArray("<message><body>&#0;</body></message>")}) {
+        Session session;
+        Recorder recorder(session);
+        ScriptedServer server;
+        server.answer(session, reply);
+        ASSERT_EVENTUALLY(!recorder.ends.empty());
+        EXPECT_EQ(recorder.ends, QList{Reason::StreamError});
+    }
 }

@@ -1,5 +1,6 @@
 #include "platform/xmpp/CapturedStanza.h"
 #include "platform/xmpp/Stanzas.h"
+#include "platform/xmpp/StreamLimits.h"
 #include "support/Testing.h"
 
 using namespace xmpp;
@@ -78,4 +79,47 @@ TEST(Stanzas, HostileInputIsCutShort)
 
     EXPECT_TRUE(read("<message><body>&unknown;</body></message>").empty());
     EXPECT_TRUE(read("<!DOCTYPE x [<!ENTITY a 'aaaa'>]><message><body>&a;</body></message>").empty());
+}
+
+TEST(StreamLimits, PassesLongStreamsAndStopsDeepOrHugeStanzas)
+{
+    const std::string header = "<?xml version='1.0'?><stream:stream xmlns='jabber:client' to='x' version='1.0'>";
+    const auto nested = [](int levels) {
+        std::string xml;
+        for (int level = 0; level < levels; ++level)
+            xml += "<a>";
+        for (int level = 0; level < levels; ++level)
+            xml += "</a>";
+        return xml;
+    };
+    // Quotes may hold what looks like tags; stanzas close themselves or not.
+    const std::string stanza = "<message to='a/>b' id=\"<x>\"><body>" + std::string(1000, 'y') +
+                               "</body><group_id/><x xmlns='urn:x' /></message>";
+    std::string longStream = header;
+    for (int count = 0; count < 1500; ++count) {
+        longStream += stanza;
+        if (count % 500 == 0)
+            longStream += header; // the stream opens again after TLS and after logging in
+    }
+    const int deepest = StreamLimits::MaximumDepth - 1; // under the stream's own element
+
+    struct Case {
+        const char* name;
+        std::string stream;
+        bool passes;
+    };
+    for (const Case& test : {
+             Case{"long", longStream + nested(deepest), true},
+             Case{"too deep", header + nested(deepest + 1), false},
+             Case{"large", header + "<message><body>" + std::string(StreamLimits::MaximumStanza - 100, 'z'), true},
+             Case{"too large", header + "<message><body>" + std::string(StreamLimits::MaximumStanza, 'z'), false},
+         }) {
+        StreamLimits whole;
+        EXPECT_EQ(whole.accept(test.stream), test.passes) << test.name;
+        StreamLimits bytewise;
+        bool passes = true;
+        for (const char c : test.stream)
+            passes = bytewise.accept(QByteArrayView(&c, 1));
+        EXPECT_EQ(passes, test.passes) << test.name;
+    }
 }
