@@ -126,11 +126,9 @@ TEST_F(Conversation, PlaysTwoStreamsOnOneConnectionAndSteersTheRecording)
 
     recording.seek(2);
     ASSERT_EVENTUALLY(recordingNotices.has("NetStream.Seek.Notify"));
-    const size_t seekedFrom = recorded.frames.size();
     ASSERT_EVENTUALLY(recordingNotices.has("NetStream.Play.Stop"));
-    const auto afterSeek = std::ranges::find_if(recorded.frames.begin() + qsizetype(seekedFrom), recorded.frames.end(),
-                                                [](const auto& frame) { return frame.kind == MediaKind::Video; });
-    ASSERT_NE(afterSeek, recorded.frames.end());
+    const auto* afterSeek = recorded.videoAfter("NetStream.Seek.Notify");
+    ASSERT_TRUE(afterSeek);
     EXPECT_TRUE(Received::isKeyFrame(*afterSeek));
     EXPECT_GE(afterSeek->timestamp, 1500u);
     EXPECT_LE(afterSeek->timestamp, 2000u);

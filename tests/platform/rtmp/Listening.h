@@ -32,6 +32,8 @@ struct Received {
         QByteArray payload;
     };
     std::vector<Frame> frames;
+    /// How many frames had come when each notice came, by its code.
+    std::map<QString, size_t> marks;
 
     explicit Received(rtmp::Stream* stream)
     {
@@ -39,6 +41,19 @@ struct Received {
                          [this](rtmp::MediaKind kind, quint32 time, const QByteArray& payload) {
                              frames.push_back({kind, time, payload});
                          });
+        QObject::connect(stream, &rtmp::Stream::status,
+                         [this](const rtmp::amf::Value& info) { marks[info["code"].toString()] = frames.size(); });
+    }
+    /// The first video frame after the last notice of this code.
+    const Frame* videoAfter(const QString& code) const
+    {
+        const auto mark = marks.find(code);
+        if (mark == marks.end())
+            return nullptr;
+        for (size_t i = mark->second; i < frames.size(); ++i)
+            if (frames[i].kind == rtmp::MediaKind::Video)
+                return &frames[i];
+        return nullptr;
     }
     size_t count(rtmp::MediaKind kind) const { return size_t(std::ranges::count(frames, kind, &Frame::kind)); }
     /// Whether the video frame at `index` is a key frame of H.264 pictures.

@@ -30,18 +30,11 @@ QString flv()
     static QTemporaryDir folder;
     const QString path = folder.filePath("clip.flv");
     if (!QFile::exists(path))
-        run("ffmpeg", {"-v",      "error",
-                       "-f",      "lavfi",
-                       "-i",      "testsrc2=size=320x180:rate=25",
-                       "-f",      "lavfi",
-                       "-i",      "sine=f=440:sample_rate=44100",
-                       "-c:v",    "libx264",
-                       "-preset", "ultrafast",
-                       "-g",      "12",
-                       "-c:a",    "aac",
-                       "-t",      "3",
-                       "-f",      "flv",
-                       path});
+        run("ffmpeg",
+            QString("-v error -f lavfi -i testsrc2=size=320x180:rate=25 -f lavfi -i sine=f=440:sample_rate=44100 "
+                    "-c:v libx264 -preset ultrafast -g 12 -c:a aac -t 3 -flvflags add_keyframe_index -f flv")
+                    .split(' ')
+                << path);
     return path;
 }
 
