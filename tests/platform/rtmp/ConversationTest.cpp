@@ -176,3 +176,79 @@ TEST_F(Conversation, RelaysWhatOneClientPublishesToAnother)
     EXPECT_TRUE(Received::isKeyFrame(*firstVideo));
     EXPECT_DOUBLE_EQ(metadata["width"].toNumber(), 320);
 }
+
+namespace {
+
+/// Stands in for a decoder: holds what it is given, and says what the test makes it say.
+class FakeSink : public rtmp::MediaSink {
+public:
+    void push(MediaKind, qint64 timestampMs, const QByteArray&) override { pushed.push_back(timestampMs); }
+    void setBufferTime(base::Milliseconds time) override { bufferTime = time; }
+    void pause() override { paused = true; }
+    void resume() override { paused = false; }
+    void flush() override { ++flushes; }
+    base::Milliseconds bufferLength() const override { return buffered; }
+    base::Milliseconds position() const override { return 0ms; }
+
+    void full() { listener()->sinkBufferFull(); }
+    void empty() { listener()->sinkBufferEmpty(); }
+    void playedOut() { listener()->sinkPlayedOut(); }
+    void resized(QSize size) { listener()->sinkSizeChanged(size); }
+
+    std::vector<qint64> pushed;
+    base::Milliseconds bufferTime{};
+    base::Milliseconds buffered{};
+    bool paused = false;
+    int flushes = 0;
+};
+
+} // namespace
+
+TEST_F(Conversation, StreamRaisesNoticesFromItsSinkAndEndsOnceWhenPlayedOut)
+{
+    rtmp::Connection connection;
+    connect(connection);
+    FakeSink sink;
+    rtmp::Stream stream(&connection);
+    stream.setBufferTime(1);
+    stream.setSink(&sink);
+    Notices notices(&stream);
+    EXPECT_EQ(sink.bufferTime, 1s);
+
+    stream.play("clip", 0);
+    ASSERT_EVENTUALLY(sink.pushed.size() > 10);
+    sink.full();
+    sink.empty();
+    sink.empty(); // not full again since
+    sink.resized({320, 180});
+    EXPECT_THAT(notices.codes, testing::ElementsAre("NetStream.Play.Reset", "NetStream.Play.Start",
+                                                    "NetStream.Buffer.Full", "NetStream.Play.InsufficientBW",
+                                                    "NetStream.Buffer.Empty", "NetStream.Video.DimensionChange"));
+    EXPECT_EQ(notices.infos.back()["width"].toNumber(), 320);
+
+    stream.pause();
+    EXPECT_TRUE(sink.paused);
+    sink.full();
+    sink.empty(); // dry while paused is no bandwidth problem
+    EXPECT_EQ(notices.count("NetStream.Play.InsufficientBW"), 1);
+    stream.resume();
+    EXPECT_FALSE(sink.paused);
+
+    // The server's end comes while the sink still holds two seconds: the stop waits for them to play.
+    sink.buffered = 2s;
+    stream.seek(2.5);
+    EXPECT_EQ(sink.flushes, 2); // the play and the seek
+    const auto lastTime = demo::FlvFile::load(testing_media::flv())->tags().back().timestamp;
+    ASSERT_EVENTUALLY(!sink.pushed.empty() && sink.pushed.back() == lastTime);
+    bool answered = false; // the server answers in order, so its end has come before this
+    connection.call("add", {.result = [&](const Value&) { answered = true; }}, 1.0, 1.0);
+    ASSERT_EVENTUALLY(answered);
+    EXPECT_FALSE(notices.has("NetStream.Play.Stop"));
+
+    sink.buffered = 0ms;
+    sink.playedOut();
+    sink.playedOut();
+    sink.empty();
+    EXPECT_EQ(notices.count("NetStream.Play.Stop"), 1);
+    EXPECT_EQ(notices.codes.last(), "NetStream.Play.Stop");
+}

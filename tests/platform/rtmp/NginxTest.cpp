@@ -298,3 +298,16 @@ TEST_F(Nginx, ReportsAnUnknownApplicationAsInvalid)
     ASSERT_EVENTUALLY(!notices.codes.empty());
     EXPECT_EQ(notices.codes, QStringList{"NetConnection.Connect.InvalidApp"});
 }
+
+TEST_F(Nginx, AnswersThePingThatKeepsAnIdleLineOpen)
+{
+    support::ManualClock clock;
+    rtmp::Connection connection;
+    connection.setSilenceLimit(10s);
+    connect(connection, "vod");
+    const auto heard = connection.bytesReceived();
+    clock.advance(6s);
+    ASSERT_EVENTUALLY(connection.bytesReceived() > heard);
+    clock.advance(6s);
+    EXPECT_TRUE(connection.isConnected());
+}
