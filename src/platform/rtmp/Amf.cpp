@@ -60,6 +60,13 @@ const Properties noProperties;
 
 } // namespace
 
+Value::Value() = default;
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+
 Value::Value(double number) : type_(Type::Number), number_(number) {}
 Value::Value(bool boolean) : type_(Type::Boolean), boolean_(boolean) {}
 Value::Value(QString text) : type_(Type::String), text_(std::move(text)) {}
@@ -69,6 +76,21 @@ Value Value::null()
     Value value;
     value.type_ = Type::Null;
     return value;
+}
+
+Value Value::object()
+{
+    return object(Properties());
+}
+
+Value Value::ecmaArray()
+{
+    return ecmaArray(Properties());
+}
+
+Value Value::strictArray()
+{
+    return strictArray(std::vector<Value>());
 }
 
 Value Value::object(Properties properties)

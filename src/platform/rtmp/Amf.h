@@ -21,7 +21,14 @@ public:
     enum class Type { Undefined, Null, Number, Boolean, String, Object, EcmaArray, StrictArray, Date };
 
     /// Undefined.
-    Value() = default;
+    Value();
+    // Out of line, where the properties' type is complete.
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
+
     Value(double number);
     Value(int number) : Value(double(number)) {}
     Value(bool boolean);
@@ -29,9 +36,12 @@ public:
     Value(const char* text) : Value(QString::fromUtf8(text)) {}
 
     static Value null();
-    static Value object(Properties properties = {});
-    static Value ecmaArray(Properties properties = {});
-    static Value strictArray(std::vector<Value> items = {});
+    static Value object();
+    static Value object(Properties properties);
+    static Value ecmaArray();
+    static Value ecmaArray(Properties properties);
+    static Value strictArray();
+    static Value strictArray(std::vector<Value> items);
     /// Milliseconds since the epoch; the zone is kept as sent, in minutes.
     static Value date(double milliseconds, qint16 zoneMinutes = 0);
 

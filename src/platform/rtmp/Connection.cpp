@@ -212,14 +212,6 @@ void Connection::handle(const Message& message)
         if (const auto found = streams_.find(message.streamId); found != streams_.end() && found->second)
             found->second->handle(message);
         return;
-    case MessageType::UserControl: {
-        const auto event = parseUserControl(message);
-        if (!event)
-            return;
-        if (const auto found = streams_.find(event->value); found != streams_.end() && found->second)
-            found->second->handleUserControl(*event);
-        return;
-    }
     default:
         return;
     }

@@ -304,8 +304,6 @@ void Stream::handleStatus(const amf::Value& info)
     emit status(info);
 }
 
-void Stream::handleUserControl(const UserControlEvent&) {}
-
 void Stream::serverEnded()
 {
     ended_ = true;

@@ -86,7 +86,6 @@ private:
     void connectionEnded();
     void handle(const Message& message);
     void handleStatus(const amf::Value& info);
-    void handleUserControl(const UserControlEvent& event);
 
     void sinkBufferFull() override;
     void sinkBufferEmpty() override;

@@ -252,3 +252,30 @@ TEST_F(Conversation, StreamRaisesNoticesFromItsSinkAndEndsOnceWhenPlayedOut)
     EXPECT_EQ(notices.count("NetStream.Play.Stop"), 1);
     EXPECT_EQ(notices.codes.last(), "NetStream.Play.Stop");
 }
+
+TEST_F(Conversation, ThrottleHoldsEachLineToItsRate)
+{
+    constexpr qint64 rate = 10000;
+    server.setThrottle(rate);
+    rtmp::Connection connection;
+    connect(connection);
+    rtmp::Stream stream(&connection);
+    Received received(&stream);
+    stream.play("channel");
+    ASSERT_EVENTUALLY(connection.bytesReceived() > 2 * rate);
+    EXPECT_GT(stream.bytesPerSecond(), 0);
+    EXPECT_LT(stream.bytesPerSecond(), 1.5 * rate);
+}
+
+TEST_F(Conversation, FfprobeReadsALiveChannelFromTheServer)
+{
+    testing_media::Child ffprobe;
+    ffprobe.start("ffprobe",
+                  {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", server.url("vod/channel")});
+    ASSERT_EVENTUALLY(!ffprobe.running());
+    const QString output = ffprobe.output();
+    EXPECT_EQ(ffprobe.process().exitCode(), 0) << output.toStdString();
+    QStringList codecs = output.split('\n', Qt::SkipEmptyParts);
+    codecs.sort();
+    EXPECT_EQ(codecs, (QStringList{"aac", "h264"})) << output.toStdString();
+}

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 using rtmp::MediaKind;
+using testing_media::Child;
 using testing_media::Notices;
 using testing_media::Received;
 
@@ -27,32 +28,6 @@ quint16 freePort()
         return 0;
     return probe.serverPort();
 }
-
-/// A child process that ends with its owner, killed by its own id.
-class Child {
-public:
-    ~Child() { stop(); }
-
-    void start(const QString& program, const QStringList& arguments)
-    {
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start(program, arguments);
-    }
-    bool running() const { return process_.state() != QProcess::NotRunning; }
-    QString output() { return QString::fromLocal8Bit(process_.readAll()); }
-    QProcess& process() { return process_; }
-
-    void stop()
-    {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.kill(); // SIGKILL to this child's pid alone
-        process_.waitForFinished(5000);
-    }
-
-private:
-    QProcess process_;
-};
 
 /// nginx with its RTMP module, on a free loopback port, in a folder of its own.
 class Nginx : public testing::Test {

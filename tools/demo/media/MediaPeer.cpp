@@ -281,8 +281,9 @@ void MediaPeer::startFile(quint32 streamId, Outgoing& out, quint32 from)
     }
     out.ended = false;
     const quint32 first = file.tags()[out.next].timestamp + out.offset;
+    // Metadata at time 0, or ffmpeg takes it for a stream of data.
     for (const auto& header : file.headers())
-        send(tagMessage(header, streamId, first));
+        send(tagMessage(header, streamId, header.type == quint8(MessageType::Data) ? 0 : first));
 }
 
 void MediaPeer::publish(quint32 streamId, const Command& command)
