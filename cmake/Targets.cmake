@@ -51,11 +51,39 @@ function(_zelvo_set_up target pch folders)
     set_property(GLOBAL APPEND PROPERTY ZELVO_TARGETS ${target})
 endfunction()
 
-# zelvo_library(target [FOLDERS ...] [LINKS ...]): plain C++.
+# zelvo_library(target [URI uri] [FOLDERS ...] [LINKS ...]): plain C++, or with URI also the QML module of that name,
+# holding the QML_ELEMENT classes of the target (and the .qml files of its folders, once there are any). A program
+# that shows them imports the module with zelvo_import_qml_modules.
 function(zelvo_library target)
-    cmake_parse_arguments(arg "" "" "FOLDERS;LINKS" ${ARGN})
+    cmake_parse_arguments(arg "" "URI" "FOLDERS;LINKS" ${ARGN})
     add_library(${target} STATIC)
-    _zelvo_set_up(${target} pch_core "${arg_FOLDERS}" ${arg_LINKS})
+    if(NOT arg_URI)
+        _zelvo_set_up(${target} pch_core "${arg_FOLDERS}" ${arg_LINKS})
+        return()
+    endif()
+    _zelvo_set_up(${target} pch_quick "${arg_FOLDERS}" Qt6::Quick ${arg_LINKS})
+    _zelvo_files(qml_files "${arg_FOLDERS}" qml)
+    # The module's qmldir goes into the resources under a prefix that QML searches by default, so no import
+    # path has to be set; the generated type registration names the headers without their folder.
+    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt-project.org/imports
+        QML_FILES ${qml_files})
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "." "_" plugin_class ${arg_URI})
+    set_target_properties(${target} PROPERTIES ZELVO_QML_PLUGIN_CLASS ${plugin_class}Plugin)
+endfunction()
+
+# zelvo_import_qml_modules(target library...): links the QML modules of these libraries into a program, static
+# as they are, and registers them at its start.
+function(zelvo_import_qml_modules target)
+    set(imports "#include <QtQml/qqmlextensionplugin.h>\n")
+    foreach(library IN LISTS ARGN)
+        get_target_property(plugin_class ${library} ZELVO_QML_PLUGIN_CLASS)
+        target_link_libraries(${target} PRIVATE ${library}plugin)
+        string(APPEND imports "Q_IMPORT_QML_PLUGIN(${plugin_class})\n")
+    endforeach()
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_qml_modules.cpp)
+    file(CONFIGURE OUTPUT ${file} CONTENT "${imports}")
+    target_sources(${target} PRIVATE ${file})
 endfunction()
 
 # zelvo_program(target [FOLDERS ...] [LINKS ...]): lands in bin/.
