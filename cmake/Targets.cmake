@@ -65,7 +65,7 @@ function(zelvo_library target)
     _zelvo_files(qml_files "${arg_FOLDERS}" qml)
     # The module's qmldir goes into the resources under a prefix that QML searches by default, so no import
     # path has to be set; the generated type registration names the headers without their folder.
-    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt-project.org/imports
+    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt-project.org/imports DEPENDENCIES QtQuick
         QML_FILES ${qml_files})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     string(REPLACE "." "_" plugin_class ${arg_URI})

@@ -69,12 +69,30 @@ void VideoDecoder::decode(const VideoPacket& packet, std::vector<ffmpeg::Frame>&
     avPacket->pts = packet.decodeTimeMs + tag.compositionTimeMs;
     if (tag.key())
         avPacket->flags |= AV_PKT_FLAG_KEY;
+    if (std::exchange(previewNext_, false) && tag.key() && codec_ == VideoCodec::Avc)
+        preview(*avPacket, pictures);
     const int sent = avcodec_send_packet(context_.get(), avPacket.get());
     if (sent < 0 && sent != AVERROR(EAGAIN))
         return fail(ffmpeg::errorText(sent));
     if (tag.key())
         awaitingKey_ = false;
     receive(pictures);
+}
+
+void VideoDecoder::preview(const AVPacket& packet, std::vector<ffmpeg::Frame>& pictures)
+{
+    ffmpeg::CodecContext context = makeContext();
+    ffmpeg::Frame picture(av_frame_alloc());
+    if (!context || !picture || avcodec_send_packet(context.get(), &packet) < 0)
+        return;
+    avcodec_send_packet(context.get(), nullptr);
+    if (avcodec_receive_frame(context.get(), picture.get()) < 0 || picture->decode_error_flags ||
+        (picture->flags & AV_FRAME_FLAG_CORRUPT))
+        return;
+    picture->pts = picture->best_effort_timestamp;
+    previewTime_ = picture->pts;
+    ++counters_.decoded;
+    pictures.push_back(std::move(picture));
 }
 
 void VideoDecoder::drain(std::vector<ffmpeg::Frame>& pictures)
@@ -91,6 +109,8 @@ void VideoDecoder::flush()
     if (context_)
         avcodec_flush_buffers(context_.get());
     awaitingKey_ = true;
+    previewNext_ = true;
+    previewTime_.reset();
 }
 
 void VideoDecoder::receive(std::vector<ffmpeg::Frame>& pictures)
@@ -108,6 +128,13 @@ void VideoDecoder::receive(std::vector<ffmpeg::Frame>& pictures)
         }
         failures_ = 0;
         picture->pts = picture->best_effort_timestamp;
+        if (previewTime_ && picture->pts <= *previewTime_) {
+            const bool shownAlready = picture->pts == *previewTime_;
+            previewTime_.reset();
+            if (shownAlready)
+                continue;
+        }
+        previewTime_.reset();
         ++counters_.decoded;
         pictures.push_back(std::move(picture));
     }
@@ -138,29 +165,35 @@ bool VideoDecoder::configure(VideoCodec codec, const QByteArray& extradata)
 
 bool VideoDecoder::openCodec()
 {
-    context_.reset();
+    context_ = makeContext();
+    awaitingKey_ = true;
+    previewNext_ = true;
+    previewTime_.reset();
+    return context_ != nullptr;
+}
+
+ffmpeg::CodecContext VideoDecoder::makeContext() const
+{
     const AVCodec* codec = avcodec_find_decoder(codecId(codec_));
     if (!codec) {
         qCDebug(debugLog) << "no decoder for video codec" << int(codec_);
-        return false;
+        return {};
     }
     ffmpeg::CodecContext context(avcodec_alloc_context3(codec));
     if (!context)
-        return false;
+        return {};
     context->pkt_timebase = {1, 1000};
-    // Slices only: frame threads would hold back each picture, and the first one has to show at once.
+    // Slices only: frame threads would hold back each picture by one more.
     context->thread_type = FF_THREAD_SLICE;
     context->thread_count = 0;
     if (!ffmpeg::setExtradata(*context, extradata_))
-        return false;
+        return {};
     const int opened = avcodec_open2(context.get(), codec, nullptr);
     if (opened < 0) {
         qCDebug(debugLog) << "cannot open video decoder:" << ffmpeg::errorText(opened);
-        return false;
+        return {};
     }
-    context_ = std::move(context);
-    awaitingKey_ = true;
-    return true;
+    return context;
 }
 
 } // namespace av

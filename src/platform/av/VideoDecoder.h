@@ -4,6 +4,7 @@
 #include "platform/av/Ffmpeg.h"
 #include "platform/av/format/MediaTag.h"
 
+#include <optional>
 #include <vector>
 
 namespace av {
@@ -18,6 +19,9 @@ struct VideoPacket {
 
 /// Turns the video tags of one stream into pictures. After damage it waits for the next key frame, and after
 /// repeated failures it starts the codec afresh with the configuration it had.
+///
+/// An AVC decoder holds pictures back until it knows their order, which would keep the first picture of a stream
+/// or a seek from showing while the buffer fills. So the first key frame is also decoded apart, at once.
 class VideoDecoder {
 public:
     /// Failures in a row that make the decoder start afresh.
@@ -38,6 +42,8 @@ public:
 private:
     bool configure(VideoCodec codec, const QByteArray& extradata);
     bool openCodec();
+    ffmpeg::CodecContext makeContext() const;
+    void preview(const AVPacket& packet, std::vector<ffmpeg::Frame>& pictures);
     void receive(std::vector<ffmpeg::Frame>& pictures);
     void fail(const QString& why);
 
@@ -48,6 +54,9 @@ private:
     bool configured_ = false;
     bool awaitingKey_ = true;
     int failures_ = 0;
+    bool previewNext_ = true;
+    /// The time of the picture decoded apart, which the decoder itself then yields once more.
+    std::optional<qint64> previewTime_;
 };
 
 } // namespace av

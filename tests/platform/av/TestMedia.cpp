@@ -46,8 +46,9 @@ QColor colourAt(const QImage& image, double x, double y)
     return image.pixelColor(int(x * (image.width() - 1)), int(y * (image.height() - 1)));
 }
 
-bool near(const QColor& actual, const QColor& expected, int tolerance)
+bool looksLike(const QColor& actual, const QColor& expected)
 {
+    constexpr int tolerance = 12;
     return std::abs(actual.red() - expected.red()) <= tolerance &&
            std::abs(actual.green() - expected.green()) <= tolerance &&
            std::abs(actual.blue() - expected.blue()) <= tolerance;

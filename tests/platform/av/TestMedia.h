@@ -25,8 +25,8 @@ Tags shifted(Tags tags, qint64 shift);
 /// The colour at a point of an image, given as fractions of its width and height.
 QColor colourAt(const QImage& image, double x, double y);
 
-/// Whether two colours differ by at most `tolerance` in each of red, green and blue.
-bool near(const QColor& actual, const QColor& expected, int tolerance = 12);
+/// Whether two colours differ by at most 12 in each of red, green and blue.
+bool looksLike(const QColor& actual, const QColor& expected);
 
 } // namespace avtest
 
