@@ -268,10 +268,19 @@ Session::~Session()
 
 void Session::setServer(const QString& hostAndPort)
 {
-    const qsizetype colon = hostAndPort.lastIndexOf(':');
-    const int port = colon < 0 ? 0 : hostAndPort.mid(colon + 1).toInt();
-    host_ = port > 0 ? hostAndPort.left(colon) : hostAndPort;
-    port_ = port > 0 && port <= 65535 ? static_cast<quint16>(port) : 5222;
+    QString host = hostAndPort, port;
+    if (hostAndPort.startsWith('[')) { // an IPv6 address
+        const qsizetype end = hostAndPort.indexOf(']');
+        host = hostAndPort.mid(1, end - 1);
+        port = hostAndPort.mid(end + 1).startsWith(':') ? hostAndPort.mid(end + 2) : QString();
+    } else if (hostAndPort.count(':') == 1) {
+        host = hostAndPort.section(':', 0, 0);
+        port = hostAndPort.section(':', 1);
+    }
+    bool valid = false;
+    const uint number = port.toUInt(&valid);
+    host_ = host;
+    port_ = valid && number > 0 && number <= 65535 ? static_cast<quint16>(number) : 5222;
 }
 
 void Session::setPresence(const QString& status, int priority)

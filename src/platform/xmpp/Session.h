@@ -40,7 +40,7 @@ public:
     explicit Session(QObject* parent = nullptr);
     ~Session() override;
 
-    /// The chat host ("host" or "host:port"; the port defaults to 5222).
+    /// The chat host: "host", "host:port" or "[IPv6 address]:port"; the port defaults to 5222.
     void setServer(const QString& hostAndPort);
     QString host() const { return host_; }
     quint16 port() const { return port_; }

@@ -213,3 +213,13 @@ TEST(PeerGroup, NeighbourThatFallsSilentHasLeft)
     EXPECT_EQ(tv.left, tv.joined);
     EXPECT_TRUE(tv.group.neighbours().empty());
 }
+
+TEST(PeerGroup, UnknownInterfaceIsAFailureThatSaysSo)
+{
+    qputenv("ZELVO_PEER_INTERFACE", "no-such-interface");
+    Group group;
+    EXPECT_FALSE(group.join({.name = "remote/mobile-5", .port = freePort()}));
+    EXPECT_THAT(group.error().toStdString(), testing::HasSubstr("no-such-interface"));
+    EXPECT_FALSE(group.post(playCommand));
+    qputenv("ZELVO_PEER_INTERFACE", "lo");
+}

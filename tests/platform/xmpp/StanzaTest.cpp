@@ -1,4 +1,5 @@
 #include "platform/xmpp/CapturedStanza.h"
+#include "platform/xmpp/Session.h"
 #include "platform/xmpp/Stanzas.h"
 #include "platform/xmpp/StreamLimits.h"
 #include "support/Testing.h"
@@ -121,5 +122,34 @@ TEST(StreamLimits, PassesLongStreamsAndStopsDeepOrHugeStanzas)
         for (const char c : test.stream)
             passes = bytewise.accept(QByteArrayView(&c, 1));
         EXPECT_EQ(passes, test.passes) << test.name;
+    }
+}
+
+TEST(Stanzas, FurtherParsersAreChosenByNamespaceAndName)
+{
+    ElementParsers parsers = ElementParsers::standard();
+    QStringList moods;
+    parsers.add("urn:zelvo:mood", "mood", [&](const Element& element, ServerElements&) { moods << element.text; });
+    const QList<Element> stanzas = read("<message><mood xmlns='urn:zelvo:mood'>calm</mood><mood>plain</mood>"
+                                        "<from_account_id>3</from_account_id></message>");
+    ASSERT_EQ(stanzas.size(), 1);
+    EXPECT_EQ(readMessage(stanzas[0], parsers).server.accountId, "3");
+    EXPECT_EQ(moods, QStringList{"calm"});
+}
+
+TEST(Session, ServerIsHostAndPort)
+{
+    struct Case {
+        QString setting;
+        QString host;
+        quint16 port;
+    };
+    Session session;
+    for (const Case& test : {Case{"chat.zelvo.test", "chat.zelvo.test", 5222},
+                             Case{"localhost:5300", "localhost", 5300}, Case{"[::1]:5301", "::1", 5301},
+                             Case{"[::1]", "::1", 5222}, Case{"::1", "::1", 5222}, Case{"chat:99999", "chat", 5222}}) {
+        session.setServer(test.setting);
+        EXPECT_EQ(session.host(), test.host) << test.setting.toStdString();
+        EXPECT_EQ(session.port(), test.port) << test.setting.toStdString();
     }
 }
