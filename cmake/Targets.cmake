@@ -105,7 +105,15 @@ function(zelvo_qml_module target)
         endif()
     endforeach()
     # The generated registration includes each header by its bare name.
-    target_include_directories(${target} PRIVATE ${top})
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${top}/*.h)
+    set(folders ${top})
+    foreach(header IN LISTS headers)
+        get_filename_component(folder ${header} DIRECTORY)
+        list(APPEND folders ${folder})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    target_include_directories(${target} PRIVATE ${folders})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 NO_PLUGIN RESOURCE_PREFIX /qt-project.org/imports
         QML_FILES ${found})
     # The registration is a static object that nothing refers to, so a static library would drop it.
