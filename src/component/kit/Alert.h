@@ -7,7 +7,7 @@ namespace component {
 
 /// The shared message box. Every opening starts a 20-second time-out: a box that still offers no way out then says
 /// "progresstimeout" and shows its close button, which ends the wait for an answer that never comes.
-class Alert : public MessageBox {
+class Alert : public component::MessageBox {
     Q_OBJECT
     QML_ELEMENT
 public:

@@ -8,7 +8,7 @@ namespace component {
 
 /// The message box whose close and quit controls are tappable texts, which runs its opener's close callback and
 /// has no time-out. The callback stays for every later opening until an opener replaces it.
-class AlertDialog : public MessageBox {
+class AlertDialog : public component::MessageBox {
     Q_OBJECT
     QML_ELEMENT
 public:

@@ -51,7 +51,8 @@ void hide(QList<ui::Set>& changes, std::initializer_list<QObject*> controls)
 } // namespace
 
 Keyboard::Keyboard(QObject* owner, bool numberPage)
-    : Popup(owner), row1_(makeKeys(this, 1, 10)), row2_(makeKeys(this, 2, 10)), row3_(makeKeys(this, 3, 7))
+    : Popup(owner), row1_(makeKeys(this, 1, 10)), row2_(makeKeys(this, 2, 10)),
+      row3_(makeKeys(this, 3, 7)), candidates_{num1(), num2(), num3(), num4(), num5()}
 {
     for (const auto& row : {row1_, row2_, row3_})
         for (ui::Button* key : row)
@@ -121,11 +122,6 @@ Keyboard::Keyboard(QObject* owner, bool numberPage)
     }
     btnNumberDelete()->show(false);
     defineStates(pages);
-}
-
-QList<ui::Button*> Keyboard::candidates() const
-{
-    return {num1(), num2(), num3(), num4(), num5()};
 }
 
 void Keyboard::completed()

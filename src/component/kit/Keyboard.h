@@ -3,6 +3,8 @@
 #include "component/kit/VirtualKeyboardEvent.h"
 #include "platform/ui/Popup.h"
 
+#include <QQmlListProperty>
+
 namespace component {
 
 /// One candidate of the pinyin search: a row of the table as it stood when the search ran.
@@ -33,10 +35,11 @@ class Keyboard : public ui::Popup {
     ZELVO_PROPERTY(int, buttonHeight, 50)
     /// The candidate page on show, five candidates a page.
     ZELVO_PROPERTY(int, page, 0)
-    Q_PROPERTY(QList<ui::Button*> keyRow1 READ keyRow1 CONSTANT)
-    Q_PROPERTY(QList<ui::Button*> keyRow2 READ keyRow2 CONSTANT)
-    Q_PROPERTY(QList<ui::Button*> keyRow3 READ keyRow3 CONSTANT)
-    Q_PROPERTY(QList<ui::Button*> candidates READ candidates CONSTANT)
+    /// The character keys of the three rows, and the five candidate slots, for the layout to repeat.
+    Q_PROPERTY(QQmlListProperty<ui::Button> keyRow1 READ keyRow1List CONSTANT)
+    Q_PROPERTY(QQmlListProperty<ui::Button> keyRow2 READ keyRow2List CONSTANT)
+    Q_PROPERTY(QQmlListProperty<ui::Button> keyRow3 READ keyRow3List CONSTANT)
+    Q_PROPERTY(QQmlListProperty<ui::Button> candidates READ candidateList CONSTANT)
 
 public:
     static constexpr int compositionLimit = 10;
@@ -72,7 +75,7 @@ public:
     QList<ui::Button*> keyRow1() const { return row1_; }
     QList<ui::Button*> keyRow2() const { return row2_; }
     QList<ui::Button*> keyRow3() const { return row3_; }
-    QList<ui::Button*> candidates() const;
+    QList<ui::Button*> candidates() const { return candidates_; }
 
     const QString& composition() const { return composition_; }
     const QList<Candidate>& filterChar() const { return filterChar_; }
@@ -110,12 +113,17 @@ protected:
     void completed() override;
 
 private:
+    QQmlListProperty<ui::Button> keyRow1List() { return {this, &row1_}; }
+    QQmlListProperty<ui::Button> keyRow2List() { return {this, &row2_}; }
+    QQmlListProperty<ui::Button> keyRow3List() { return {this, &row3_}; }
+    QQmlListProperty<ui::Button> candidateList() { return {this, &candidates_}; }
+
     void insertAtCaret(const QString& text);
     void setComposition(QString composition);
     void clearCandidates();
     void showLanguage();
 
-    QList<ui::Button*> row1_, row2_, row3_;
+    QList<ui::Button*> row1_, row2_, row3_, candidates_;
     QString composition_;
     QList<Candidate> filterChar_;
 };

@@ -6,7 +6,7 @@ namespace component {
 
 /// The chat keyboard: Send hands the typed text to the opener, which reads the text line while it handles the
 /// event, and then empties the line so that the next message can follow without closing the keyboard.
-class VirtualKeyboard : public Keyboard {
+class VirtualKeyboard : public component::Keyboard {
     Q_OBJECT
     QML_ELEMENT
 public:

@@ -7,7 +7,7 @@ namespace component {
 /// The form keyboard: it reports every change of its text, so that the opener's field follows the typing; it
 /// bounds what its character keys type, masks the text of password fields, offers a page of digits for numeric
 /// fields, and closes, keeping its text, at a press outside it.
-class VirtualKeyboardGbl : public Keyboard {
+class VirtualKeyboardGbl : public component::Keyboard {
     Q_OBJECT
     QML_ELEMENT
     /// The length at which character keys stop typing.

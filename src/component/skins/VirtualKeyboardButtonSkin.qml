@@ -24,14 +24,19 @@ T.AbstractButton {
     implicitHeight: 60
     onClicked: control.click()
 
+    // What the states change: the first colour of the plate's gradient, and the strength of picture and caption.
+    property color topColor: base
+    property real faceOpacity: 1
+    readonly property color inkColor: control.selected && !strong ? Theme.background : Theme.text
+
     state: !enabled ? "disabled" : down ? "down" : hovered ? "over" : "up"
     states: [
         State {
             name: "disabled"
-            PropertyChanges { top.color: Qt.rgba(key.base.r, key.base.g, key.base.b, 0.3); face.opacity: 0.5 }
+            PropertyChanges { key.topColor: Qt.rgba(key.base.r, key.base.g, key.base.b, 0.3); key.faceOpacity: 0.5 }
         },
-        State { name: "down"; PropertyChanges { top.color: Qt.rgba(1, 0, 0, 0.7) } },
-        State { name: "over"; PropertyChanges { top.color: Qt.rgba(key.base.r, key.base.g, key.base.b, 0.7) } },
+        State { name: "down"; PropertyChanges { key.topColor: Qt.rgba(1, 0, 0, 0.7) } },
+        State { name: "over"; PropertyChanges { key.topColor: Qt.rgba(key.base.r, key.base.g, key.base.b, 0.7) } },
         State { name: "up" }
     ]
 
@@ -41,32 +46,31 @@ T.AbstractButton {
             radius: Theme.radiusSmall
             border.color: Theme.stroke
             gradient: Gradient {
-                GradientStop { id: top; position: 0; color: key.base }
+                GradientStop { position: 0; color: key.topColor }
                 GradientStop { position: 1; color: Qt.darker(key.base, 1.35) }
             }
         }
     }
 
     contentItem: Item {
-        id: face
+        opacity: key.faceOpacity
         Row {
             anchors.centerIn: parent
             spacing: Theme.spacingSmall
             Icon {
                 glyph: key.glyph
                 visible: key.glyph !== ""
-                height: Math.max(implicitHeight, caption.implicitHeight)
+                height: parent.height
                 font.pixelSize: Theme.fontLarge + 4
-                color: key.control.selected && !key.strong ? Theme.background : Theme.text
+                color: key.inkColor
             }
             Text {
-                id: caption
                 text: key.text
                 visible: text !== ""
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: key.text.length > 2 ? Theme.fontSize : Theme.fontLarge
-                color: key.control.selected && !key.strong ? Theme.background : Theme.text
+                color: key.inkColor
                 elide: Text.ElideRight
                 width: Math.min(implicitWidth, key.width - 12)
             }
