@@ -26,11 +26,15 @@ T.AbstractButton {
     bottomPadding: Theme.spacing
     onClicked: control.click()
 
+    // What the states change; the plate and the caption follow.
+    property real fillOpacity: 0.75
+    property color captionColor: kind === "link" ? Theme.accent : Theme.text
+
     state: !enabled ? "disabled" : down ? "down" : hovered ? "over" : "up"
     states: [
-        State { name: "disabled"; PropertyChanges { fill.opacity: 0.3; caption.color: Theme.textDisabled } },
-        State { name: "down"; PropertyChanges { fill.opacity: 0.9 } },
-        State { name: "over"; PropertyChanges { fill.opacity: 0.9 } },
+        State { name: "disabled"; PropertyChanges { look.fillOpacity: 0.3; look.captionColor: Theme.textDisabled } },
+        State { name: "down"; PropertyChanges { look.fillOpacity: 0.9 } },
+        State { name: "over"; PropertyChanges { look.fillOpacity: 0.9 } },
         State { name: "up" }
     ]
 
@@ -42,11 +46,10 @@ T.AbstractButton {
             border.color: look.kind === "tonal" ? Theme.stroke : "transparent"
         }
         Rectangle {
-            id: fill
             anchors.fill: parent
             radius: height / 2
             visible: look.kind !== "link"
-            opacity: 0.75
+            opacity: look.fillOpacity
             color: look.kind === "filled" ? Theme.accent : Theme.surfaceRaised
         }
     }
@@ -56,18 +59,18 @@ T.AbstractButton {
         Icon {
             glyph: look.glyph
             visible: look.glyph !== ""
-            height: caption.height
+            height: parent.height
             font.pixelSize: Theme.fontLarge
+            color: look.captionColor
         }
         Text {
-            id: caption
             text: look.text
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSize
             font.weight: Font.DemiBold
             font.underline: look.kind === "link" && look.hovered
-            color: look.kind === "link" ? Theme.accent : Theme.text
+            color: look.captionColor
             elide: Text.ElideRight
             width: Math.min(implicitWidth, look.availableWidth - (look.glyph !== "" ? Theme.fontLarge + Theme.spacing : 0))
         }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import ui
 
@@ -34,14 +36,24 @@ TextInput {
 
     // The other end of the selection from the caret.
     function anchorPosition(): int {
-        return cursorPosition === selectionStart ? selectionEnd : selectionStart
+        return selectedText === "" ? cursorPosition : cursorPosition === selectionStart ? selectionEnd : selectionStart
+    }
+    // Once the line has settled after a key or a drag.
+    function report() {
+        control.moveCursor(anchorPosition(), cursorPosition)
     }
 
     onTextEdited: control.edit(text, anchorPosition(), cursorPosition)
-    onCursorPositionChanged: control.moveCursor(anchorPosition(), cursorPosition)
-    onSelectionStartChanged: control.moveCursor(anchorPosition(), cursorPosition)
+    onCursorPositionChanged: settled.restart()
+    onSelectedTextChanged: settled.restart()
     onActiveFocusChanged: control.focused = activeFocus
     Component.onCompleted: select(control.selectionAnchor, control.cursorPosition)
+
+    Timer {
+        id: settled
+        interval: 0
+        onTriggered: line.report()
+    }
 
     RegularExpressionValidator {
         id: digits
@@ -50,8 +62,7 @@ TextInput {
 
     Connections {
         target: line.control
-        function onSelectionAnchorChanged() { line.select(line.control.selectionAnchor, line.control.cursorPosition) }
-        function onCursorPositionChanged() { line.select(line.control.selectionAnchor, line.control.cursorPosition) }
+        function onCursorMoved() { line.select(line.control.selectionAnchor, line.control.cursorPosition) }
         function onFocusRequested() { line.forceActiveFocus() }
     }
 }
