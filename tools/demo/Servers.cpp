@@ -18,6 +18,13 @@ Servers::Servers() : http_(std::make_unique<HttpServer>())
         http_->requireCredential(prefix, qEnvironmentVariable("ZELVO_API_USER", ZELVO_BUILD_API_USER),
                                  qEnvironmentVariable("ZELVO_API_PASSWORD", ZELVO_BUILD_API_PASSWORD));
     serveGlobal();
+    library_ = std::make_unique<Library>(catalogue_, contentHost(),
+                                         qEnvironmentVariable("ZELVO_MEDIA_HOST", ZELVO_BUILD_MEDIA_HOST));
+    channels_ = std::make_unique<ChannelService>(*http_, *library_);
+    vod_ = std::make_unique<VodService>(*http_, *library_);
+    products_ = std::make_unique<ProductService>(*http_, *library_);
+    pictures_ = std::make_unique<PictureService>(*http_, *library_);
+    publicChat_ = std::make_unique<PublicChat>(*http_, catalogue_);
 }
 
 Servers::~Servers() = default;
