@@ -19,6 +19,13 @@ Servers::Servers() : http_(std::make_unique<HttpServer>())
                                  qEnvironmentVariable("ZELVO_API_PASSWORD", ZELVO_BUILD_API_PASSWORD));
     serveGlobal();
     play_ = std::make_unique<PlayService>(*http_, catalogue_, [this] { return mediaApplication_; });
+    library_ = std::make_unique<Library>(catalogue_, contentHost(),
+                                         qEnvironmentVariable("ZELVO_MEDIA_HOST", ZELVO_BUILD_MEDIA_HOST));
+    channels_ = std::make_unique<ChannelService>(*http_, *library_);
+    vod_ = std::make_unique<VodService>(*http_, *library_);
+    products_ = std::make_unique<ProductService>(*http_, *library_);
+    pictures_ = std::make_unique<PictureService>(*http_, *library_);
+    publicChat_ = std::make_unique<PublicChat>(*http_, catalogue_);
 }
 
 Servers::~Servers() = default;

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "demo/Catalogue.h"
+#include "demo/ChannelService.h"
 #include "demo/HttpServer.h"
+#include "demo/Library.h"
+#include "demo/PictureService.h"
 #include "demo/PlayService.h"
+#include "demo/ProductService.h"
+#include "demo/PublicChat.h"
+#include "demo/VodService.h"
 
 #include <memory>
 
@@ -17,6 +23,11 @@ public:
 
     HttpServer& http() { return *http_; }
     Catalogue& catalogue() { return catalogue_; }
+    Library& library() { return *library_; }
+    ChannelService& channels() { return *channels_; }
+    VodService& vod() { return *vod_; }
+    ProductService& products() { return *products_; }
+    PublicChat& publicChat() { return *publicChat_; }
 
     /// `scheme://host:port` of each stand-in, as the client's settings take them.
     QString globalHost() const { return http_->address(); }
@@ -39,6 +50,12 @@ private:
     Catalogue catalogue_;
     QString mediaApplication_ = "rtmp://127.0.0.1:1935/live";
     std::unique_ptr<PlayService> play_;
+    std::unique_ptr<Library> library_;
+    std::unique_ptr<ChannelService> channels_;
+    std::unique_ptr<VodService> vod_;
+    std::unique_ptr<ProductService> products_;
+    std::unique_ptr<PictureService> pictures_;
+    std::unique_ptr<PublicChat> publicChat_;
     bool commercial_ = false;
     int nextMobileId_ = 1;
 };
