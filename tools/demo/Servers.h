@@ -1,7 +1,9 @@
 #pragma once
 
 #include "demo/Catalogue.h"
+#include "demo/CustomerService.h"
 #include "demo/HttpServer.h"
+#include "demo/SubscriptionService.h"
 
 #include <memory>
 
@@ -16,6 +18,10 @@ public:
 
     HttpServer& http() { return *http_; }
     Catalogue& catalogue() { return catalogue_; }
+    CustomerService& customers() { return customers_; }
+
+    /// The accounts offered for trying the client by hand.
+    static QList<DemoAccount> demoAccounts() { return CustomerService::demoAccounts(); }
 
     /// `scheme://host:port` of each stand-in, as the client's settings take them.
     QString globalHost() const { return http_->address(); }
@@ -32,6 +38,8 @@ private:
 
     std::unique_ptr<HttpServer> http_;
     Catalogue catalogue_;
+    CustomerService customers_{*http_, catalogue_};
+    SubscriptionService subscriptions_{*http_, customers_};
     bool commercial_ = false;
     int nextMobileId_ = 1;
 };
