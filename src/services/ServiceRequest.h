@@ -7,6 +7,27 @@
 
 namespace services {
 
+/// An answer as the debug log may show it: without the values of keys that name a password or a token.
+inline QString loggable(json::Value answer)
+{
+    const std::function<void(json::Value&)> redact = [&redact](json::Value& value) {
+        if (value.is_object()) {
+            for (auto& [key, member] : value.items()) {
+                const QString name = QString::fromStdString(key).toLower();
+                if (name.contains("password") || name.contains("token"))
+                    member = "***";
+                else
+                    redact(member);
+            }
+        } else if (value.is_array()) {
+            for (json::Value& element : value)
+                redact(element);
+        }
+    };
+    redact(answer);
+    return QString::fromUtf8(json::dump(answer));
+}
+
 /// Sends one request by the common convention and applies its strictly decoded answer. A malformed answer is
 /// dropped with no event; a transport failure runs `failed`.
 inline void sendServiceRequest(QObject* receiver, const QString& url, util::Params& params,

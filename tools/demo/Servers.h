@@ -2,12 +2,14 @@
 
 #include "demo/Catalogue.h"
 #include "demo/ChannelService.h"
+#include "demo/CustomerService.h"
 #include "demo/HttpServer.h"
 #include "demo/Library.h"
 #include "demo/PictureService.h"
 #include "demo/PlayService.h"
 #include "demo/ProductService.h"
 #include "demo/PublicChat.h"
+#include "demo/SubscriptionService.h"
 #include "demo/VodService.h"
 
 #include <memory>
@@ -28,6 +30,10 @@ public:
     VodService& vod() { return *vod_; }
     ProductService& products() { return *products_; }
     PublicChat& publicChat() { return *publicChat_; }
+    CustomerService& customers() { return customers_; }
+
+    /// The accounts offered for trying the client by hand.
+    static QList<DemoAccount> demoAccounts() { return CustomerService::demoAccounts(); }
 
     /// `scheme://host:port` of each stand-in, as the client's settings take them.
     QString globalHost() const { return http_->address(); }
@@ -56,6 +62,8 @@ private:
     std::unique_ptr<ProductService> products_;
     std::unique_ptr<PictureService> pictures_;
     std::unique_ptr<PublicChat> publicChat_;
+    CustomerService customers_{*http_, catalogue_};
+    SubscriptionService subscriptions_{*http_, customers_};
     bool commercial_ = false;
     int nextMobileId_ = 1;
 };

@@ -16,6 +16,9 @@ int main(int argc, char** argv)
     demo::Servers servers;
     for (const auto& [name, value] : servers.clientEnvironment())
         std::printf("%s=%s\n", name.constData(), value.constData());
+    for (const demo::DemoAccount& account : demo::Servers::demoAccounts())
+        std::printf("# Demo account, %s: %s / %s\n", qPrintable(account.description), qPrintable(account.email),
+                    qPrintable(account.password));
     std::printf("\n");
     std::fflush(stdout);
 
