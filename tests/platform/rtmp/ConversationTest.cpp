@@ -2,6 +2,7 @@
 #include "TestMedia.h"
 #include "demo/media/MediaServer.h"
 #include "support/Testing.h"
+#include <QElapsedTimer>
 
 #include <QTcpServer>
 
@@ -261,10 +262,14 @@ TEST_F(Conversation, ThrottleHoldsEachLineToItsRate)
     connect(connection);
     rtmp::Stream stream(&connection);
     Received received(&stream);
+    QElapsedTimer clock;
+    clock.start();
     stream.play("channel");
-    ASSERT_EVENTUALLY(connection.bytesReceived() > 2 * rate);
+    ASSERT_EVENTUALLY(connection.bytesReceived() > 3 * rate);
     EXPECT_GT(stream.bytesPerSecond(), 0);
-    EXPECT_LT(stream.bytesPerSecond(), 1.5 * rate);
+    // A busy machine can only make the line slower, so only the lower bound is checked: three seconds' worth of
+    // bytes, less the half second of backlog that the server allows, cannot arrive in under two seconds.
+    EXPECT_GE(clock.elapsed(), 2000);
 }
 
 TEST_F(Conversation, FfprobeReadsALiveChannelFromTheServer)
