@@ -119,6 +119,7 @@ TEST(PeerDatagram, OnlyWellFormedContentIsRead)
 
 TEST(PeerReplayGuard, AdmitsEachDatagramOnceAndOnlyWhileItIsRecent)
 {
+    const support::ManualClock clock; // the edges of the window are exact to the millisecond
     ReplayGuard guard;
     const qint64 now = base::Clock::current().now().toMSecsSinceEpoch();
     EXPECT_TRUE(guard.admit(forged(Datagram::Kind::Hello, 5), now));
