@@ -1,5 +1,6 @@
 #include "Screens.h"
 
+#include "platform/ui/Theme.h"
 #include "platform/ui/Translations.h"
 #include "support/Stage.h"
 #include "support/Testing.h"
@@ -153,4 +154,31 @@ TEST(Translations, LooksUpTextsByKeyInTheChosenLanguageWithEnglishBehindIt)
     EXPECT_EQ(qtTrId("progresstimeout"), "The request timed out. Please try again later.");
     ui::useLanguage("fr_FR");
     EXPECT_EQ(qtTrId("progresstimeout"), "The request timed out. Please try again later.");
+}
+
+TEST(Theme, LooksFollowTheViewersSizesAndKeepTouchTargetsAtLeast48)
+{
+    Stage stage;
+    Form form;
+    stage.show(form);
+    ui::Theme& theme = ui::Theme::of(ui::engine());
+    QQuickItem* save = stage.find("btnSave");
+    const auto caption = [&] { return save->property("contentItem").value<QQuickItem*>()->childItems().last(); };
+    EXPECT_EQ(caption()->property("font").value<QFont>().pixelSize(), 18);
+
+    theme.fontSize(24);
+    theme.iconSize(30);
+    stage.settle();
+    EXPECT_EQ(caption()->property("font").value<QFont>().pixelSize(), 24);
+    EXPECT_EQ(theme.touchTarget(), 48);
+    EXPECT_GE(save->height(), 48);
+    theme.iconSize(72);
+    EXPECT_EQ(theme.touchTarget(), 72);
+}
+
+TEST(SystemKeyboard, NeverShows)
+{
+    Form form;
+    QEvent request(QEvent::RequestSoftwareInputPanel);
+    EXPECT_TRUE(QCoreApplication::sendEvent(&form, &request)) << "the request is taken before it reaches anything";
 }
