@@ -113,6 +113,8 @@ TEST(Popup, OpensOverItsOwnerAndClosesWithCommitAndData)
     picker->open(&stage.root());
     stage.settle();
     EXPECT_EQ(picker->mapToScene({0, 0}), QPointF(100, 50));
+    owner.setSize({640, 400}); // the device turns
+    EXPECT_EQ(picker->size(), QSizeF(640, 400));
     stage.tap("btnCancel");
     ASSERT_EQ(closes.size(), 2);
     EXPECT_FALSE(closes[1][0].toBool());
