@@ -184,3 +184,31 @@ TEST(SystemKeyboard, NeverShows)
     QEvent request(QEvent::RequestSoftwareInputPanel);
     EXPECT_TRUE(QCoreApplication::sendEvent(&form, &request)) << "the request is taken before it reaches anything";
 }
+
+TEST(Screen, MakesAStatesPartAtItsFirstEntryAndKeepsItWithItsData)
+{
+    Stage stage;
+    uitest::Shell shell;
+    stage.show(shell);
+    EXPECT_EQ(shell.formPartIfMade(), nullptr);
+    EXPECT_FALSE(stage.showing("btnSave"));
+
+    shell.setCurrentState("withForm");
+    Form* form = shell.formPartIfMade();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->parentScreen(), &shell);
+    stage.tap("row1");
+    EXPECT_EQ(stage.find("row1")->state(), "selected");
+    EXPECT_EQ(stage.find("row0")->state(), "normal");
+
+    shell.setCurrentState("");
+    EXPECT_FALSE(stage.showing("btnSave"));
+    shell.setCurrentState("withForm");
+    EXPECT_EQ(shell.formPartIfMade(), form);
+    EXPECT_EQ(form->lstItems()->selectedIndex(), 1);
+    EXPECT_TRUE(stage.showing("btnSave"));
+
+    Picker picker;
+    picker.open(&stage.root());
+    EXPECT_EQ(picker.parentScreen(), nullptr) << "a pop-up stands above every screen";
+}
