@@ -291,3 +291,29 @@ TEST(FormKeyboard, DigitsComposeInPinyinModeAndTypeAgainWithoutIt)
     form.keys("12");
     EXPECT_EQ(form.text(), "12");
 }
+
+TEST(FormKeyboard, OpensForATappedFieldWhoseTextFollowsTheTyping)
+{
+    support::Stage stage({800, 480});
+    ui::TextField field;
+    field.text("ab");
+    field.maxLength(3);
+    QPointer<VirtualKeyboardGbl> keyboard = VirtualKeyboardGbl::openFor(field, stage.root());
+    stage.settle();
+    EXPECT_EQ(keyboard->size(), QSizeF(800, 480));
+    EXPECT_EQ(keyboard->maxChars(), 3);
+
+    const auto tapKey = [&](const QString& caption) {
+        for (ui::Button* key : keyboard->keyRow1() + keyboard->keyRow2() + keyboard->keyRow3())
+            if (key->label() == caption)
+                return stage.tap(key->objectName());
+    };
+    tapKey("c");
+    EXPECT_EQ(field.text(), "abc");
+    tapKey("d");
+    stage.tap("btnDelete");
+    EXPECT_EQ(field.text(), "ab");
+    stage.tap("btnDone");
+    EXPECT_EVENTUALLY(keyboard.isNull());
+    EXPECT_EQ(field.text(), "ab");
+}
