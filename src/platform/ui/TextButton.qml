@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 import ui
 
 // A button with a caption and an optional icon, in one of three kinds: "filled" (the accent, for the main action),
-// "tonal" (a raised surface, for the others) and "link" (the caption alone, a tappable text).
+// "tonal" (a raised surface, for the others) and "link" (the caption alone, a tappable text). Buttons are at least
+// 100 wide, links as wide as a finger.
 T.AbstractButton {
     id: look
 
@@ -18,7 +19,8 @@ T.AbstractButton {
     focusPolicy: Qt.NoFocus
     text: control.label
     Accessible.name: control.label
-    implicitWidth: Math.max(100, captionWidth.advanceWidth + glyphWidth + leftPadding + rightPadding)
+    implicitWidth: Math.max(kind === "link" ? Theme.minimumTouch : 100,
+                            captionWidth.advanceWidth + glyphWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(30, Theme.minimumTouch, implicitContentHeight + topPadding + bottomPadding)
     leftPadding: kind === "link" ? Theme.spacing : Theme.spacingLarge + Theme.spacing
     rightPadding: leftPadding
