@@ -70,7 +70,7 @@ endfunction()
 function(zelvo_tests target)
     cmake_parse_arguments(arg "" "" "FOLDERS;LINKS" ${ARGN})
     add_executable(${target})
-    _zelvo_set_up(${target} pch_tests "${arg_FOLDERS}" test_support ${arg_LINKS})
+    _zelvo_set_up(${target} pch_tests "${arg_FOLDERS}" test_support test_main ${arg_LINKS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin/tests)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES TIMEOUT 300 LABELS ${target})

@@ -60,8 +60,13 @@ void Stage::show(QQuickItem& screen)
 
 QQuickItem* Stage::find(const QString& name) const
 {
+    return find(name, *window_->contentItem());
+}
+
+QQuickItem* Stage::find(const QString& name, QQuickItem& within)
+{
     // Through the visual tree: screens and pop-ups are placed there without becoming QObject children.
-    QList<QQuickItem*> pending{window_->contentItem()};
+    QList<QQuickItem*> pending{&within};
     while (!pending.empty()) {
         QQuickItem* item = pending.takeFirst();
         if (item->objectName() == name)

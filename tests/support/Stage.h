@@ -21,8 +21,9 @@ public:
     /// Puts `screen` on the stage, filling it.
     void show(QQuickItem& screen);
 
-    /// The item of that objectName anywhere in the window, or null.
+    /// The item of that objectName anywhere in the window, or within `within`, such as one row of a list; or null.
     QQuickItem* find(const QString& name) const;
+    static QQuickItem* find(const QString& name, QQuickItem& within);
     /// Whether the item of that name is on show: visible, not transparent, inside the window.
     bool showing(const QString& name);
 

@@ -20,6 +20,20 @@
 
 namespace {
 
+// In --shots a warning of the QML engine is a broken scene, and the run fails.
+int qmlWarnings = 0;
+QtMessageHandler defaultHandler = nullptr;
+
+void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QByteArrayView category(context.category ? context.category : "");
+    if ((type == QtWarningMsg || type == QtCriticalMsg) &&
+        (category.startsWith("qml") || category.startsWith("js") || message.contains(QLatin1String(".qml:")) ||
+         message.contains(QLatin1String("qrc:"))))
+        ++qmlWarnings;
+    defaultHandler(type, context, message);
+}
+
 struct Show {
     QQuickWindow window;
     gallery::Backdrop backdrop;
@@ -52,6 +66,7 @@ struct Show {
 int saveShots(const QString& folder, QSize size)
 {
     QDir().mkpath(folder);
+    defaultHandler = qInstallMessageHandler(countQmlWarnings);
     ui::Theme::of(ui::engine()).animated(false);
     int failures = 0;
     for (const gallery::Scene& scene : gallery::scenes()) {
@@ -65,7 +80,9 @@ int saveShots(const QString& folder, QSize size)
         }
     }
     std::printf("%zu scenes in %s\n", gallery::scenes().size(), qPrintable(folder));
-    return failures == 0 ? 0 : 1;
+    if (qmlWarnings > 0)
+        std::fprintf(stderr, "%d QML warnings\n", qmlWarnings);
+    return failures == 0 && qmlWarnings == 0 ? 0 : 1;
 }
 
 } // namespace

@@ -74,14 +74,18 @@ Item {
                             color: Theme.textDisabled
                         }
                     }
-                    VirtualKeyboardButtonSkin {
-                        control: body.sendKey ?? body.keyboard.btnDone
-                        visible: body.sendKey !== null
-                        strong: true
-                        glyph: Icons.send
-                        text: qsTrId("kb_send")
-                        Layout.preferredWidth: 2 * body.keyWidth
-                        Layout.fillHeight: true
+                    // The chat keyboard's Send key; the form keyboard has none.
+                    Repeater {
+                        model: body.sendKey ? [body.sendKey] : []
+                        VirtualKeyboardButtonSkin {
+                            required property Button modelData
+                            control: modelData
+                            strong: true
+                            glyph: Icons.send
+                            text: qsTrId("kb_send")
+                            Layout.preferredWidth: 2 * body.keyWidth
+                            Layout.fillHeight: true
+                        }
                     }
                 }
 

@@ -9,6 +9,17 @@ VirtualKeyboardGbl::VirtualKeyboardGbl(QObject* owner) : Keyboard(owner, true)
     connect(textInput(), &ui::TextField::edited, this, &VirtualKeyboardGbl::report);
 }
 
+VirtualKeyboardGbl* VirtualKeyboardGbl::openFor(ui::TextField& field, QQuickItem& owner)
+{
+    auto* keyboard = new VirtualKeyboardGbl(&owner);
+    keyboard->setSize(owner.size());
+    connect(keyboard, &Keyboard::onKeyClicked, &field,
+            [&field, keyboard] { field.text(keyboard->textInput()->text()); });
+    keyboard->open(&owner);
+    keyboard->serve(field);
+    return keyboard;
+}
+
 void VirtualKeyboardGbl::serve(const ui::TextField& field)
 {
     textInput()->text(field.text());

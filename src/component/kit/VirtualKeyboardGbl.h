@@ -16,6 +16,10 @@ class VirtualKeyboardGbl : public component::Keyboard {
 public:
     explicit VirtualKeyboardGbl(QObject* owner = nullptr);
 
+    /// What a tap on a form field does: opens a form keyboard over `owner`, at its size, for `field`, whose text then
+    /// follows the typing. The keyboard ends with its close; listen to it for more.
+    static VirtualKeyboardGbl* openFor(ui::TextField& field, QQuickItem& owner);
+
     /// What openers of a field do after opening: the text, the digits page, the bound and the mask of `field`.
     void serve(const ui::TextField& field);
 

@@ -40,6 +40,7 @@ private:
     QPointer<QQuickWindow> watched_;
     QList<QMetaObject::Connection> following_;
     bool open_ = false;
+    bool fitsOwner_ = false;
 };
 
 } // namespace ui

@@ -27,8 +27,7 @@ public:
 
 void suppressSystemKeyboard()
 {
-    // One blocker per application; it goes with the application.
-    static QPointer<SystemKeyboardBlocker> blocker;
+    static QPointer<SystemKeyboardBlocker> blocker; // one for each application object
     auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (application && !blocker)
         blocker = new SystemKeyboardBlocker(application);

@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 import ui
 
 // A button with a caption and an optional icon, in one of three kinds: "filled" (the accent, for the main action),
-// "tonal" (a raised surface, for the others) and "link" (the caption alone, a tappable text).
+// "tonal" (a raised surface, for the others) and "link" (the caption alone, a tappable text). Buttons are at least
+// 100 wide, links as wide as a finger.
 T.AbstractButton {
     id: look
 
@@ -18,13 +19,24 @@ T.AbstractButton {
     focusPolicy: Qt.NoFocus
     text: control.label
     Accessible.name: control.label
-    implicitWidth: Math.max(100, implicitContentWidth + leftPadding + rightPadding)
+    implicitWidth: Math.max(kind === "link" ? Theme.minimumTouch : 100,
+                            captionWidth.advanceWidth + glyphWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(30, Theme.minimumTouch, implicitContentHeight + topPadding + bottomPadding)
     leftPadding: kind === "link" ? Theme.spacing : Theme.spacingLarge + Theme.spacing
     rightPadding: leftPadding
     topPadding: Theme.spacing
     bottomPadding: Theme.spacing
     onClicked: control.click()
+
+    readonly property real glyphWidth: glyph !== "" ? Theme.fontLarge + Theme.spacing : 0
+
+    TextMetrics {
+        id: captionWidth
+        text: look.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSize
+        font.weight: Font.DemiBold
+    }
 
     // What the states change; the plate and the caption follow.
     property real fillOpacity: 0.75
@@ -72,7 +84,7 @@ T.AbstractButton {
             font.underline: look.kind === "link" && look.hovered
             color: look.captionColor
             elide: Text.ElideRight
-            width: Math.min(implicitWidth, look.availableWidth - (look.glyph !== "" ? Theme.fontLarge + Theme.spacing : 0))
+            width: Math.min(implicitWidth, look.availableWidth - look.glyphWidth)
         }
     }
 }

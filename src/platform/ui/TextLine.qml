@@ -17,6 +17,7 @@ TextInput {
     text: control.text
     readOnly: control.readOnly
     echoMode: control.masked ? TextInput.Password : TextInput.Normal
+    passwordCharacter: "\u2022"
     maximumLength: control.maxLength > 0 ? control.maxLength : 32767
     validator: control.digitsOnly ? digits : null
     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase

@@ -108,6 +108,9 @@ TEST(ChatKeyboard, TakesAPhysicalKeyboardAndKeysTypeAtTheCaret)
     chat.stage.press(Qt::Key_Backspace);
     chat.key("d");
     EXPECT_EQ(chat.text(), "hello xworld");
+
+    chat.stage.tapAt({400, 40}); // the backdrop above the keys
+    EXPECT_EQ(chat.closedWith, "hello xworld");
 }
 
 TEST(Keyboard, DeleteRemovesAWholeCharacter)
@@ -223,4 +226,94 @@ TEST(FormKeyboard, ServesMaskedAndNumericFields)
     form.stage.tap("btnNumberDelete");
     EXPECT_EQ(form.text(), "123");
     EXPECT_EQ(form.seen.last(), "123") << "the field gets the plain text";
+}
+
+TEST(Keyboard, TypesAtTheSelectionsAnchorAndLeavesTheSelectedText)
+{
+    Opened<VirtualKeyboard> chat("abc");
+    chat.stage.press(Qt::Key_Left, Qt::ShiftModifier);
+    chat.stage.press(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(chat.keyboard->textInput()->selectionAnchor(), 3);
+    chat.key("x");
+    EXPECT_EQ(chat.text(), "abcx");
+    EXPECT_EQ(chat.keyboard->textInput()->cursorPosition(), 4);
+}
+
+TEST(Pinyin, KeepsTheCompositionThroughSendAndEmptiesItAtAnEmptySlot)
+{
+    // A key with fewer than five characters leaves the last slot empty.
+    QMap<QString, int> counts;
+    for (const auto& row : component::PinyinTable::shared().rows())
+        ++counts[row.key];
+    QString key;
+    for (auto [reading, count] : counts.asKeyValueRange())
+        if (key.isEmpty() && count < Keyboard::slotCount)
+            key = reading;
+    ASSERT_FALSE(key.isEmpty());
+
+    Opened<VirtualKeyboard> chat("hi");
+    chat.stage.tap("btnPinyin");
+    chat.keys(key);
+    chat.stage.tap("btnSend");
+    EXPECT_EQ(chat.text(), "");
+    EXPECT_EQ(chat.keyboard->charId()->label(), key);
+    EXPECT_FALSE(chat.slotTexts().front().isEmpty());
+
+    chat.stage.tap("num5");
+    EXPECT_EQ(chat.keyboard->charId()->label(), "");
+    EXPECT_EQ(chat.text(), "");
+}
+
+TEST(FormKeyboard, AtTheBoundLettersStopComposingButSpaceAndAPendingPickStillType)
+{
+    Opened<VirtualKeyboardGbl> form("a", [](VirtualKeyboardGbl& keyboard) { keyboard.maxChars(2); });
+    form.stage.tap("btnPinyin");
+    form.keys("ni");
+    form.stage.tap("num1");
+    EXPECT_EQ(form.text().size(), 2);
+    form.keys("ma");
+    EXPECT_EQ(form.keyboard->charId()->label(), "");
+    form.stage.tap("btnSymbols");
+    form.stage.tap("btnSpace");
+    EXPECT_TRUE(form.text().endsWith(' '));
+    EXPECT_EQ(form.seen.size(), 2) << "the pick and the space, each reported at once";
+}
+
+TEST(FormKeyboard, DigitsComposeInPinyinModeAndTypeAgainWithoutIt)
+{
+    Opened<VirtualKeyboardGbl> form({}, [](VirtualKeyboardGbl& keyboard) { keyboard.setCurrentState("number"); });
+    form.stage.tap("btnPinyin");
+    form.keys("12");
+    EXPECT_EQ(form.keyboard->charId()->label(), "12");
+    EXPECT_EQ(form.text(), "");
+    form.stage.tap("btnDirect");
+    EXPECT_EQ(form.keyboard->charId()->label(), "");
+    form.keys("12");
+    EXPECT_EQ(form.text(), "12");
+}
+
+TEST(FormKeyboard, OpensForATappedFieldWhoseTextFollowsTheTyping)
+{
+    support::Stage stage({800, 480});
+    ui::TextField field;
+    field.text("ab");
+    field.maxLength(3);
+    QPointer<VirtualKeyboardGbl> keyboard = VirtualKeyboardGbl::openFor(field, stage.root());
+    stage.settle();
+    EXPECT_EQ(keyboard->size(), QSizeF(800, 480));
+    EXPECT_EQ(keyboard->maxChars(), 3);
+
+    const auto tapKey = [&](const QString& caption) {
+        for (ui::Button* key : keyboard->keyRow1() + keyboard->keyRow2() + keyboard->keyRow3())
+            if (key->label() == caption)
+                return stage.tap(key->objectName());
+    };
+    tapKey("c");
+    EXPECT_EQ(field.text(), "abc");
+    tapKey("d");
+    stage.tap("btnDelete");
+    EXPECT_EQ(field.text(), "ab");
+    stage.tap("btnDone");
+    EXPECT_EVENTUALLY(keyboard.isNull());
+    EXPECT_EQ(field.text(), "ab");
 }

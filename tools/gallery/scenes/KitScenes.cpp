@@ -6,6 +6,7 @@
 #include "component/kit/AlertDialog.h"
 #include "component/kit/VirtualKeyboard.h"
 #include "component/kit/VirtualKeyboardGbl.h"
+#include "gallery/LookSheet.h"
 
 using component::Alert;
 using component::AlertDialog;
@@ -107,3 +108,9 @@ ZELVO_SCENE("VirtualKeyboardGbl.masked", [](Context& scene) {
 
 ZELVO_SCENE("VirtualKeyboardGbl.pinyin",
             [](Context& scene) { compose(openKeyboard<VirtualKeyboardGbl>(scene, ""), "bei"); });
+
+ZELVO_SCENE("LookSheet", [](Context& scene) {
+    auto& sheet = scene.make<gallery::LookSheet>();
+    sheet.setParentItem(&scene.owner());
+    sheet.setSize(scene.owner().size());
+});
