@@ -36,6 +36,8 @@ public:
     virtual void resume() = 0;
     /// Drops what is queued, for a seek.
     virtual void flush() = 0;
+    /// Nothing more will come: play out what is held, without waiting for the buffer to fill again.
+    virtual void endOfMedia() = 0;
     virtual base::Milliseconds bufferLength() const = 0;
     /// The stream time of what plays now.
     virtual base::Milliseconds position() const = 0;

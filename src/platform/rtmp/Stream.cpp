@@ -317,6 +317,8 @@ void Stream::handleStatus(const amf::Value& info)
 void Stream::serverEnded()
 {
     ended_ = true;
+    if (sink_)
+        sink_->endOfMedia();
     if (!sink_ || sink_->bufferLength() <= 0ms)
         reportEnd();
 }
