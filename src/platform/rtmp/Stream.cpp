@@ -228,7 +228,7 @@ void Stream::setSink(MediaSink* sink)
 
 void Stream::onData(const QString& name, DataHandler handler)
 {
-    dataHandlers_.insert(name, std::move(handler));
+    dataHandlers_[name] = std::move(handler);
 }
 
 double Stream::time() const
