@@ -225,16 +225,17 @@ TEST_F(Conversation, StreamRaisesNoticesFromItsSinkAndEndsOnceWhenPlayedOut)
 
 TEST_F(Conversation, ThrottleHoldsEachLineToItsRate)
 {
-    constexpr qint64 rate = 10000;
+    constexpr qint64 rate = 20000;
     server.setThrottle(rate);
     rtmp::Connection connection;
     connect(connection);
     rtmp::Stream stream(&connection);
     Received received(&stream);
     stream.play("channel");
-    ASSERT_EVENTUALLY(connection.bytesReceived() > 2 * rate);
+    ASSERT_EVENTUALLY(connection.bytesReceived() > 3 * rate);
+    // The channel carries some 100 kB a second. A message counts when it is whole, and a key frame is 14 kB.
     EXPECT_GT(stream.bytesPerSecond(), 0);
-    EXPECT_LT(stream.bytesPerSecond(), 1.5 * rate);
+    EXPECT_LT(stream.bytesPerSecond(), 2 * rate);
 }
 
 TEST_F(Conversation, FfprobeReadsALiveChannelFromTheServer)
