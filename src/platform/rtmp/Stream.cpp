@@ -318,7 +318,7 @@ void Stream::serverEnded()
 {
     ended_ = true;
     if (sink_)
-        sink_->endOfMedia();
+        sink_->endOfStream();
     if (!sink_ || sink_->bufferLength() <= 0ms)
         reportEnd();
 }

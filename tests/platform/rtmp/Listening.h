@@ -63,7 +63,7 @@ struct Received {
 /// Stands in for a decoder: holds what it is given, and says what the test makes it say.
 class FakeSink : public rtmp::MediaSink {
 public:
-    void push(rtmp::MediaKind, qint64 timestampMs, const QByteArray&) override { pushed.push_back(timestampMs); }
+    void push(rtmp::MediaKind, quint32 timestampMs, const QByteArray&) override { pushed.push_back(timestampMs); }
     void setBufferTime(base::Milliseconds time) override { bufferTime = time; }
     void pause() override { paused = true; }
     void resume() override { paused = false; }
@@ -72,7 +72,7 @@ public:
         ++flushes;
         ended = false;
     }
-    void endOfMedia() override { ended = true; }
+    void endOfStream() override { ended = true; }
     base::Milliseconds bufferLength() const override { return buffered; }
     base::Milliseconds position() const override { return 0ms; }
 
@@ -81,7 +81,7 @@ public:
     void playedOut() { listener()->sinkPlayedOut(); }
     void resized(QSize size) { listener()->sinkSizeChanged(size); }
 
-    std::vector<qint64> pushed;
+    std::vector<quint32> pushed;
     base::Milliseconds bufferTime{};
     base::Milliseconds buffered{};
     bool paused = false;
