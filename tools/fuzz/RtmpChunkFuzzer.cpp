@@ -1,8 +1,10 @@
-// Chunk streams from a hostile peer, in two pieces, and everything that reads the messages they give.
+// Chunk streams from a hostile peer, in two pieces, and everything that reads the messages they give: the
+// chunk reader alone, and a session past its handshake with its own housekeeping.
 
 #include "platform/rtmp/Aggregate.h"
 #include "platform/rtmp/Chunks.h"
 #include "platform/rtmp/Commands.h"
+#include "platform/rtmp/Session.h"
 
 #include <cstdint>
 
@@ -23,5 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)rtmp::parseUserControl(*message);
         (void)rtmp::controlValue(*message);
     }
+
+    rtmp::Session session(rtmp::Session::Role::Server);
+    session.receive(QByteArray(1, rtmp::Handshake::Version) + QByteArray(2 * rtmp::Handshake::PacketSize, '\0'));
+    session.receive(bytes.first(split));
+    session.receive(bytes.sliced(split));
+    while (auto message = session.next())
+        (void)rtmp::parseCommand(*message);
+    (void)session.takeOutgoing();
     return 0;
 }

@@ -49,12 +49,15 @@ void Connection::connect(const QString& url, const Arguments& extraArguments)
     extraArguments_ = extraArguments;
     responders_.clear();
     nextTransaction_ = ConnectTransaction + 1;
+    const int attempt = ++attempts_;
     if (!address) {
         state_ = State::Closed;
+        // Told later, as any other outcome, and only while no newer attempt has begun.
         QMetaObject::invokeMethod(
             this,
-            [this, url] {
-                emit status(statusInfo("error", "NetConnection.Connect.Failed", "not an RTMP address: " + url));
+            [this, url, attempt] {
+                if (attempt == attempts_)
+                    emit status(statusInfo("error", "NetConnection.Connect.Failed", "not an RTMP address: " + url));
             },
             Qt::QueuedConnection);
         return;

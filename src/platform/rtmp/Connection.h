@@ -19,7 +19,8 @@ class Stream;
 /// A connection to an application of a media server: connect arguments, calls both ways, and the streams that
 /// share it. Status notices carry an info object whose `code` is one of
 /// "NetConnection.Connect.Success", ".Failed", ".Rejected", ".Closed", ".AppShutdown", ".InvalidApp".
-/// After a failure or a rejection no "Closed" follows; after a success, exactly one does.
+/// After a failure or a rejection no "Closed" follows; after a success, exactly one does. A line that stays
+/// silent past the silence limit counts as closed.
 class Connection : public QObject {
     Q_OBJECT
 public:
@@ -31,7 +32,7 @@ public:
 
     /// Connects to "rtmp://host[:port]/app[/instance]" with arguments after the command object.
     void connect(const QString& url, const Arguments& extraArguments = {});
-    /// Closes the line. After a successful connection this reports "NetConnection.Connect.Closed".
+    /// Closes the line, and reports "NetConnection.Connect.Closed" unless it had already ended.
     void close();
 
     /// Calls a method on the server; the responder hears its answer.
@@ -46,6 +47,8 @@ public:
     bool isConnected() const { return state_ == State::Connected; }
     QString url() const { return address_.url; }
     quint64 bytesReceived() const { return session_ ? session_->bytesReceived() : 0; }
+    /// Bytes written that the line has not taken yet.
+    qint64 bytesWaiting() const { return socket_ ? socket_->bytesToWrite() : 0; }
 
     /// How long the line may stay silent before it counts as closed. Half-way, the server is pinged.
     void setSilenceLimit(base::Milliseconds limit) { silenceLimit_ = limit; }
@@ -88,6 +91,7 @@ private:
     base::Milliseconds silenceLimit_ = 20s;
     base::Milliseconds lastHeard_{};
     bool pinged_ = false;
+    int attempts_ = 0;
 };
 
 } // namespace rtmp

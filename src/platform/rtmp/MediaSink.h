@@ -13,7 +13,8 @@ enum class MediaKind { Audio, Video };
 /// FLV tag bodies (the codec byte first) with their stream times.
 ///
 /// The sink tells its stream how its buffer fares through the listener that the stream installs; from that the
-/// stream raises its buffer, bandwidth, size and end notices, since many servers send none of them.
+/// stream raises its buffer, bandwidth, size and end notices, since many servers send none of them. A decoder
+/// joins by forwarding these calls to itself and its own signals to the listener.
 class MediaSink {
 public:
     class Listener {
@@ -30,12 +31,14 @@ public:
 
     virtual ~MediaSink() = default;
 
-    virtual void push(MediaKind kind, qint64 timestampMs, const QByteArray& payload) = 0;
+    virtual void push(MediaKind kind, quint32 timestampMs, const QByteArray& payload) = 0;
     virtual void setBufferTime(base::Milliseconds time) = 0;
     virtual void pause() = 0;
     virtual void resume() = 0;
     /// Drops what is queued, for a seek.
     virtual void flush() = 0;
+    /// Nothing more will come: play out what is held, without waiting for the buffer to fill again.
+    virtual void endOfStream() = 0;
     virtual base::Milliseconds bufferLength() const = 0;
     /// The stream time of what plays now.
     virtual base::Milliseconds position() const = 0;

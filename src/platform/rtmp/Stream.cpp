@@ -105,6 +105,7 @@ void Stream::play(const QString& name, double start)
         [this, name, start] {
             role_ = Role::Playing;
             started_ = paused_ = seeking_ = filled_ = unpublished_ = ended_ = endReported_ = false;
+            endInfo_ = {};
             if (sink_)
                 sink_->flush();
             connection_->send(userControlMessage(UserControl::SetBufferLength, id_, quint32(bufferTime_ * 1000)));
@@ -140,6 +141,7 @@ void Stream::seek(double seconds)
     // What is still on its way from before the seek is dropped until the server confirms it.
     seeking_ = true;
     filled_ = ended_ = endReported_ = false;
+    endInfo_ = {};
     if (sink_)
         sink_->flush();
     command("seek", {std::max(0.0, seconds) * 1000});
@@ -170,8 +172,16 @@ void Stream::publish(const QString& name, const QString& type)
 
 void Stream::sendMedia(MessageType type, quint32 timestamp, const QByteArray& payload)
 {
-    if (connection_ && state_ == State::Ready && role_ == Role::Publishing)
-        connection_->send(makeMessage(type, id_, timestamp, payload));
+    if (!connection_ || state_ != State::Ready || role_ != Role::Publishing)
+        return;
+    sentRate_.add(payload.size());
+    connection_->send(makeMessage(type, id_, timestamp, payload));
+}
+
+double Stream::liveDelay() const
+{
+    const double rate = sentRate_.perSecond();
+    return connection_ && rate > 0 ? double(connection_->bytesWaiting()) / rate : 0;
 }
 
 void Stream::sendAudio(quint32 timestamp, const QByteArray& payload)
@@ -218,7 +228,7 @@ void Stream::setSink(MediaSink* sink)
 
 void Stream::onData(const QString& name, DataHandler handler)
 {
-    dataHandlers_.insert(name, std::move(handler));
+    dataHandlers_[name] = std::move(handler);
 }
 
 double Stream::time() const
@@ -307,6 +317,8 @@ void Stream::handleStatus(const amf::Value& info)
 void Stream::serverEnded()
 {
     ended_ = true;
+    if (sink_)
+        sink_->endOfStream();
     if (!sink_ || sink_->bufferLength() <= 0ms)
         reportEnd();
 }

@@ -61,6 +61,8 @@ public:
     double audioBytesPerSecond() const;
     double videoBytesPerSecond() const;
     double bytesPerSecond() const { return audioBytesPerSecond() + videoBytesPerSecond(); }
+    /// For a published stream: seconds of what has been sent that still wait to leave this machine.
+    double liveDelay() const;
 
 signals:
     void status(const rtmp::amf::Value& info);
@@ -120,7 +122,7 @@ private:
     amf::Value endInfo_;
     QString unavailableReason_;
     quint32 lastTimestamp_ = 0;
-    Rate audioRate_, videoRate_;
+    Rate audioRate_, videoRate_, sentRate_;
 };
 
 } // namespace rtmp

@@ -8,6 +8,7 @@
 
 using rtmp::MediaKind;
 using rtmp::amf::Value;
+using testing_media::FakeSink;
 using testing_media::Notices;
 using testing_media::Received;
 
@@ -178,33 +179,6 @@ TEST_F(Conversation, RelaysWhatOneClientPublishesToAnother)
     EXPECT_DOUBLE_EQ(metadata["width"].toNumber(), 320);
 }
 
-namespace {
-
-/// Stands in for a decoder: holds what it is given, and says what the test makes it say.
-class FakeSink : public rtmp::MediaSink {
-public:
-    void push(MediaKind, qint64 timestampMs, const QByteArray&) override { pushed.push_back(timestampMs); }
-    void setBufferTime(base::Milliseconds time) override { bufferTime = time; }
-    void pause() override { paused = true; }
-    void resume() override { paused = false; }
-    void flush() override { ++flushes; }
-    base::Milliseconds bufferLength() const override { return buffered; }
-    base::Milliseconds position() const override { return 0ms; }
-
-    void full() { listener()->sinkBufferFull(); }
-    void empty() { listener()->sinkBufferEmpty(); }
-    void playedOut() { listener()->sinkPlayedOut(); }
-    void resized(QSize size) { listener()->sinkSizeChanged(size); }
-
-    std::vector<qint64> pushed;
-    base::Milliseconds bufferTime{};
-    base::Milliseconds buffered{};
-    bool paused = false;
-    int flushes = 0;
-};
-
-} // namespace
-
 TEST_F(Conversation, StreamRaisesNoticesFromItsSinkAndEndsOnceWhenPlayedOut)
 {
     rtmp::Connection connection;
@@ -239,11 +213,7 @@ TEST_F(Conversation, StreamRaisesNoticesFromItsSinkAndEndsOnceWhenPlayedOut)
     sink.buffered = 2s;
     stream.seek(2.5);
     EXPECT_EQ(sink.flushes, 2); // the play and the seek
-    const auto lastTime = demo::FlvFile::load(testing_media::flv())->tags().back().timestamp;
-    ASSERT_EVENTUALLY(!sink.pushed.empty() && sink.pushed.back() == lastTime);
-    bool answered = false; // the server answers in order, so its end has come before this
-    connection.call("add", {.result = [&](const Value&) { answered = true; }}, 1.0, 1.0);
-    ASSERT_EVENTUALLY(answered);
+    ASSERT_EVENTUALLY(sink.ended);
     EXPECT_FALSE(notices.has("NetStream.Play.Stop"));
 
     sink.buffered = 0ms;
@@ -256,7 +226,7 @@ TEST_F(Conversation, StreamRaisesNoticesFromItsSinkAndEndsOnceWhenPlayedOut)
 
 TEST_F(Conversation, ThrottleHoldsEachLineToItsRate)
 {
-    constexpr qint64 rate = 10000;
+    constexpr qint64 rate = 20000;
     server.setThrottle(rate);
     rtmp::Connection connection;
     connect(connection);

@@ -60,4 +60,33 @@ struct Received {
     static bool isKeyFrame(const Frame& frame) { return !frame.payload.isEmpty() && quint8(frame.payload[0]) == 0x17; }
 };
 
+/// Stands in for a decoder: holds what it is given, and says what the test makes it say.
+class FakeSink : public rtmp::MediaSink {
+public:
+    void push(rtmp::MediaKind, quint32 timestampMs, const QByteArray&) override { pushed.push_back(timestampMs); }
+    void setBufferTime(base::Milliseconds time) override { bufferTime = time; }
+    void pause() override { paused = true; }
+    void resume() override { paused = false; }
+    void flush() override
+    {
+        ++flushes;
+        ended = false;
+    }
+    void endOfStream() override { ended = true; }
+    base::Milliseconds bufferLength() const override { return buffered; }
+    base::Milliseconds position() const override { return 0ms; }
+
+    void full() { listener()->sinkBufferFull(); }
+    void empty() { listener()->sinkBufferEmpty(); }
+    void playedOut() { listener()->sinkPlayedOut(); }
+    void resized(QSize size) { listener()->sinkSizeChanged(size); }
+
+    std::vector<quint32> pushed;
+    base::Milliseconds bufferTime{};
+    base::Milliseconds buffered{};
+    bool paused = false;
+    bool ended = false;
+    int flushes = 0;
+};
+
 } // namespace testing_media

@@ -16,6 +16,7 @@
 
 using rtmp::MediaKind;
 using testing_media::Child;
+using testing_media::FakeSink;
 using testing_media::Notices;
 using testing_media::Received;
 
@@ -285,4 +286,26 @@ TEST_F(Nginx, AnswersThePingThatKeepsAnIdleLineOpen)
     ASSERT_EVENTUALLY(connection.bytesReceived() > heard);
     clock.advance(6s);
     EXPECT_TRUE(connection.isConnected());
+}
+
+TEST_F(Nginx, HoldsARecordingsEarlyStopUntilTheSinkHasPlayedItOut)
+{
+    rtmp::Connection connection;
+    connect(connection, "vod");
+    FakeSink sink;
+    sink.buffered = 2s;
+    rtmp::Stream stream(&connection);
+    stream.setSink(&sink);
+    stream.setBufferTime(1);
+    Notices notices(&stream);
+    stream.play("clip.flv", 0);
+
+    // nginx says the end while the sink still holds two seconds of it.
+    ASSERT_EVENTUALLY(sink.ended) << errorLog().toStdString();
+    EXPECT_FALSE(notices.has("NetStream.Play.Stop"));
+
+    sink.buffered = 0ms;
+    sink.playedOut();
+    sink.playedOut();
+    EXPECT_EQ(notices.count("NetStream.Play.Stop"), 1);
 }

@@ -388,7 +388,8 @@ void MediaPeer::tick()
     for (auto& [id, out] : playing_)
         pace(id, out);
     if (server_.throttle() > 0 && socket_) {
-        const auto elapsed = now() - lastSent_;
+        // A slow line that stalled does not make up for it afterwards.
+        const auto elapsed = std::min(now() - lastSent_, base::Milliseconds(100));
         const qint64 budget = server_.throttle() * elapsed.count() / 1000;
         if (budget > 0) {
             lastSent_ = now();

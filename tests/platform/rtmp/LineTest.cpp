@@ -7,10 +7,11 @@ using rtmp::amf::Value;
 
 namespace {
 
-/// A server that accepts the connect command and, once told to, hears and says nothing more.
-class MuteServer {
+/// A server that accepts the connect command and then, once told to, hears and says nothing more, or says
+/// what the test gives it.
+class ScriptedServer {
 public:
-    MuteServer()
+    ScriptedServer()
     {
         listener_.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&listener_, &QTcpServer::newConnection, [this] {
@@ -20,6 +21,7 @@ public:
     }
 
     QString url() const { return QString("rtmp://127.0.0.1:%1/app").arg(listener_.serverPort()); }
+    void sendRaw(const QByteArray& bytes) { peer_->write(bytes); }
     bool answering = true;
 
 private:
@@ -46,10 +48,10 @@ private:
 
 } // namespace
 
-TEST(Silence, APingKeepsAQuietLineAndASilentLineCountsAsClosed)
+TEST(Line, APingKeepsAQuietLineOpenAndASilentLineCountsAsClosed)
 {
     support::ManualClock clock;
-    MuteServer server;
+    ScriptedServer server;
     rtmp::Connection connection;
     connection.setSilenceLimit(10s);
     testing_media::Notices notices(&connection);
@@ -71,4 +73,18 @@ TEST(Silence, APingKeepsAQuietLineAndASilentLineCountsAsClosed)
     EXPECT_FALSE(connection.isConnected());
     EXPECT_EQ(notices.codes, QStringList({"NetConnection.Connect.Success", "NetConnection.Connect.Closed"}));
     EXPECT_EQ(notices.infos.back()["description"].toString(), "the line went silent");
+}
+
+TEST(Line, ABrokenChunkStreamEndsTheConnection)
+{
+    ScriptedServer server;
+    rtmp::Connection connection;
+    testing_media::Notices notices(&connection);
+    connection.connect(server.url());
+    ASSERT_EVENTUALLY(connection.isConnected());
+
+    // A header that continues a chunk stream which never began.
+    server.sendRaw(QByteArray::fromHex("49 000000 000010 14 ffff"));
+    ASSERT_EVENTUALLY(!connection.isConnected());
+    EXPECT_EQ(notices.codes, QStringList({"NetConnection.Connect.Success", "NetConnection.Connect.Closed"}));
 }
