@@ -429,32 +429,36 @@ TEST_F(CustomerClientTest, SavesThePaymentMethodOnThePackageApi)
     EXPECT_EQ(sent.at(0).fields.value("payment_type_id"), "1");
 }
 
-TEST_F(CustomerClientTest, LogoutForgetsEverythingOfTheCustomer)
+TEST_F(CustomerClientTest, EveryLogoutForgetsEverythingOfTheCustomer)
 {
-    logIn("viewer@zelvo.test", "zelvo-demo-1");
-    checkSubscription();
-    util::Params params;
-    await(&CustomerServices::HTTPCustomerHistoryCompleted, [&] { service().getCustomerHistoryList(params); });
-    await(&CustomerServices::HTTPTransactionHistoryCompleted, [&] { service().getTransactionHistoryList(params); });
-    await(&CustomerServices::HTTPSummaryTransactionCompleted, [&] { service().getSummaryTransactionList(params); });
-    await(&CustomerServices::HTTPMyGroupListCompleted, [&] { service().getMyGroupList(params); });
-    ASSERT_TRUE(service().currentSubscribed());
-    ASSERT_FALSE(service().additionalParams().is_null());
+    const std::function<void()> logouts[] = {[this] { service().logout(); },
+                                             [this] { service().customer(nullptr); }}; // as screens log out
+    for (const auto& logout : logouts) {
+        logIn("viewer@zelvo.test", "zelvo-demo-1");
+        checkSubscription();
+        util::Params params;
+        await(&CustomerServices::HTTPCustomerHistoryCompleted, [&] { service().getCustomerHistoryList(params); });
+        await(&CustomerServices::HTTPTransactionHistoryCompleted, [&] { service().getTransactionHistoryList(params); });
+        await(&CustomerServices::HTTPSummaryTransactionCompleted, [&] { service().getSummaryTransactionList(params); });
+        await(&CustomerServices::HTTPMyGroupListCompleted, [&] { service().getMyGroupList(params); });
+        ASSERT_TRUE(service().currentSubscribed());
+        ASSERT_FALSE(service().additionalParams().is_null());
 
-    const CustomerServices::Entries* history = &service().customerHistoryList();
-    events.clear();
-    service().logout();
-    service().logout(); // nobody logged in: nothing more to forget
-    EXPECT_TRUE(events.names().isEmpty());
-    EXPECT_FALSE(service().customer());
-    EXPECT_TRUE(service().customerHistoryList().empty());
-    EXPECT_EQ(&service().customerHistoryList(), history);
-    EXPECT_TRUE(service().transactionHistoryList().empty());
-    EXPECT_TRUE(service().summaryTransactionList().empty());
-    EXPECT_TRUE(service().myGroupList().empty());
-    EXPECT_FALSE(service().currentSubscribed());
-    EXPECT_TRUE(service().msisdn().isNull());
-    EXPECT_TRUE(service().additionalParams().is_null());
+        const CustomerServices::Entries* history = &service().customerHistoryList();
+        events.clear();
+        logout();
+        logout(); // nobody logged in: nothing more to forget
+        EXPECT_TRUE(events.names().isEmpty());
+        EXPECT_FALSE(service().customer());
+        EXPECT_TRUE(service().customerHistoryList().empty());
+        EXPECT_EQ(&service().customerHistoryList(), history);
+        EXPECT_TRUE(service().transactionHistoryList().empty());
+        EXPECT_TRUE(service().summaryTransactionList().empty());
+        EXPECT_TRUE(service().myGroupList().empty());
+        EXPECT_FALSE(service().currentSubscribed());
+        EXPECT_TRUE(service().msisdn().isNull());
+        EXPECT_TRUE(service().additionalParams().is_null());
+    }
 
     // The next customer's payment no longer starts from the last one's parameters.
     logIn("newcomer@zelvo.test", "zelvo-demo-2");
