@@ -45,7 +45,7 @@ void CustomerServices::sendPassingFault(const QString& url, util::Params& params
     });
 }
 
-void CustomerServices::customer(std::shared_ptr<model::Customer> customer)
+void CustomerServices::assignCustomer(std::shared_ptr<model::Customer> customer)
 {
     if (customer_ != customer) {
         customer_ = std::move(customer);
@@ -53,15 +53,33 @@ void CustomerServices::customer(std::shared_ptr<model::Customer> customer)
     }
 }
 
+void CustomerServices::customer(std::shared_ptr<model::Customer> customer)
+{
+    // Screens clear the customer to log out.
+    if (!customer)
+        forgetCustomersData();
+    assignCustomer(std::move(customer));
+}
+
+void CustomerServices::forgetCustomersData()
+{
+    for (Entries* list : {&customerHistoryList_, &transactionHistoryList_, &summaryTransactionList_, &myGroupList_})
+        if (!list->empty())
+            list->clear();
+    currentSubscribed_ = nullptr;
+    msisdn_ = QString();
+    additionalParams_ = json::Value();
+}
+
 void CustomerServices::applyAccount(const json::Value& answer)
 {
     // An account without an id would log nobody in: the requests that follow would name no customer.
     const bool refused = looselyEquals(json::member(answer, "rcode"), 0) || textOf(answer, "customer_id").isEmpty();
     if (refused) {
-        customer(nullptr);
+        assignCustomer(nullptr);
         message(textOf(answer, "message"));
     } else {
-        customer(model::make<model::Customer>(&answer));
+        assignCustomer(model::make<model::Customer>(&answer));
     }
 }
 
@@ -103,7 +121,8 @@ void CustomerServices::changePassword(util::Params& params)
 void CustomerServices::signup(util::Params& params)
 {
     send(Config::BASE_PATH + "customer/signup", params, [this](const json::Value& answer) {
-        customer(looselyEquals(json::member(answer, "rcode"), 1) ? model::make<model::Customer>(&answer) : nullptr);
+        assignCustomer(looselyEquals(json::member(answer, "rcode"), 1) ? model::make<model::Customer>(&answer)
+                                                                       : nullptr);
         message(textOf(answer, "message"));
         emit HTTPSignupCompleted();
     });
@@ -145,12 +164,6 @@ void CustomerServices::resendEmailVerification(const QString& email)
 void CustomerServices::logout()
 {
     customer(nullptr);
-    for (Entries* list : {&customerHistoryList_, &transactionHistoryList_, &summaryTransactionList_, &myGroupList_})
-        if (!list->empty())
-            list->clear();
-    currentSubscribed_ = nullptr;
-    msisdn_ = QString();
-    additionalParams_ = json::Value();
 }
 
 } // namespace services

@@ -108,6 +108,7 @@ public:
     // The fields. Screens also write `customer`, `message`, `rcode` and `currentSubscribed`.
 
     const std::shared_ptr<model::Customer>& customer() const { return customer_; }
+    /// Clearing the customer is a log-out: it forgets what `logout` forgets.
     void customer(std::shared_ptr<model::Customer> customer);
 
     int rcode() const { return rcode_; }
@@ -186,6 +187,10 @@ private:
     /// Sends by the common shape; a failure is passed on as `fault`.
     void sendPassingFault(const QString& url, util::Params& params, Apply apply);
 
+    /// Sets the customer of an answer; a refusal forgets nothing else.
+    void assignCustomer(std::shared_ptr<model::Customer> customer);
+    /// The lists, the plan and the subscription parameters of the customer who leaves.
+    void forgetCustomersData();
     /// The answer's value under `key` as text; null when absent.
     static QString textOf(const json::Value& answer, const char* key);
     /// The account of a login or profile answer, or null for a refusal.

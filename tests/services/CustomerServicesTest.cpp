@@ -202,6 +202,8 @@ TEST_F(CustomerClientTest, CallersSetTakesTheStoredCustomersId)
     core::UserActivity::getInstance().saveCustomer(nullptr);
     service().updateProfile(params);
     EXPECT_EQ(params.value("customer_id"), "-2");
+    ASSERT_EVENTUALLY(servers.http().receivedAt("customer/update_profile").size() == 2);
+    EXPECT_EQ(servers.http().receivedAt("customer/update_profile").at(1).fields.value("customer_id"), "-2");
 }
 
 TEST_F(CustomerClientTest, PasswordsNeverReachTheDebugLog)

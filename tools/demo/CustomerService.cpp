@@ -301,9 +301,11 @@ void CustomerService::serveLists(HttpServer& http)
                         auto month = std::find_if(summary.begin(), summary.end(), [&](const Json& row) {
                             return row["month"] == transaction["month"];
                         });
-                        if (month == summary.end())
+                        if (month == summary.end()) {
                             summary.push_back({{"month", transaction["month"]}, {"total", 0.0}});
-                        Json& row = month == summary.end() ? summary.back() : *month;
+                            month = summary.end() - 1;
+                        }
+                        Json& row = *month;
                         row["total"] = row["total"].get<double>() + price;
                     }
                     for (Json& row : summary)

@@ -136,6 +136,8 @@ Reply* Client::upload(Request request, const Fields& fields, const QString& file
 Reply* Client::start(Request request, Send send, bool streaming)
 {
     auto* reply = new Reply(std::move(request));
+    // An exchange still waiting when the client ends goes with it.
+    reply->setParent(network_.get());
     reply->streaming_ = streaming;
     const QUrl url = reply->request_.url;
     if (!allowed(url)) {

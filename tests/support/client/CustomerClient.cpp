@@ -1,6 +1,7 @@
 #include "support/client/CustomerClient.h"
 
 #include "core/UserActivity.h"
+#include "services/AppsServices.h"
 #include "support/Waiting.h"
 
 #include <QSignalSpy>
@@ -8,6 +9,14 @@
 #include <gtest/gtest.h>
 
 namespace support {
+
+void CustomerClientTest::start()
+{
+    QSignalSpy completed(&services::AppsServices::getInstance(), &services::AppsServices::HTTPCompleted);
+    util::Params params{{"apps_id", "com.norvane.zelvo.kestrum"}, {"version", "1.0"}, {"mobile_id", ""}};
+    services::AppsServices::getInstance().auth(params);
+    ASSERT_TRUE(eventually([&] { return !completed.empty(); })) << "no start answer";
+}
 
 void CustomerClientTest::answerWith(const QString& path, const QByteArray& body)
 {

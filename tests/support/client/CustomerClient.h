@@ -11,6 +11,8 @@ class CustomerClientTest : public ServiceClientTest {
 protected:
     static services::CustomerServices& service() { return services::CustomerServices::getInstance(); }
 
+    /// Runs the start call, so that requests carry the application record's ids.
+    void start();
     /// Makes `path` answer `body`, whatever it is asked.
     void answerWith(const QString& path, const QByteArray& body);
 
