@@ -6,9 +6,13 @@ Setting::Setting(QQuickItem* parent) : ui::Screen(parent)
 {
     resOption()->setModel(&resolutions_);
     transOption()->setModel(&transitions_);
+    // A tap marks the row and then reports it, in one go; the mark as it stood before is what the tap changed.
     connect(resOption(), &ui::ListControl::selectedIndexChanged, this, [this] {
         markedBefore_ = marked_;
         marked_ = resOption()->selectedIndex();
+        justMarked_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { justMarked_ = false; }, Qt::QueuedConnection);
     });
     connect(resOption(), &ui::ListControl::chosen, this, &Setting::resolutionChosen);
     connect(isAuto(), &ui::Button::clicked, this, [this] {
@@ -42,13 +46,15 @@ void Setting::setResolutions(const QList<std::shared_ptr<model::Res>>& list)
 
 void Setting::resolutionChosen(int index)
 {
-    // The tap has already marked the row; a row that cannot be played, or the one marked before, changes nothing.
+    // A row that cannot be played, or the one marked already, changes nothing.
+    const bool changed = std::exchange(justMarked_, false);
+    if (!changed)
+        return;
     if (resolutions_.at(index)->available() != 1) {
         resOption()->selectedIndex(markedBefore_);
+        justMarked_ = false;
         return;
     }
-    if (index == markedBefore_)
-        return;
     emit changeResolution(index);
 }
 

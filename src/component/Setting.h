@@ -46,6 +46,7 @@ private:
     bool auto_ = true;
     int marked_ = -1;
     int markedBefore_ = -1;
+    bool justMarked_ = false;
 };
 
 } // namespace component

@@ -11,12 +11,21 @@ Item {
     required property Setting screen
 
     Card {
-        anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: Theme.spacing }
+        anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
+        height: Math.min(parent.height - 2 * Theme.spacing, column.implicitHeight + 2 * Theme.spacing)
         width: Math.min(parent.width - 2 * Theme.spacing, 340)
         color: Qt.rgba(0.06, 0.07, 0.09, 0.88)
 
-        ColumnLayout {
+        // On a short screen the whole panel scrolls; its lists show all their rows.
+        Flickable {
             anchors { fill: parent; margins: Theme.spacing }
+            contentHeight: column.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: column
+            width: parent.width
             spacing: Theme.spacingSmall
 
             Text {
@@ -38,8 +47,8 @@ Item {
             ListLook {
                 control: layout.screen.resOption
                 Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.minimumHeight: Theme.minimumTouch
+                Layout.preferredHeight: Math.max(1, count) * Theme.minimumTouch
+                interactive: false
                 delegate: ItemResRenderer {}
             }
 
@@ -58,6 +67,7 @@ Item {
                 interactive: false
                 delegate: ItemTransOptionRenderer {}
             }
+        }
         }
     }
 }
