@@ -59,5 +59,77 @@
         <source>Nothing is on air on this channel right now.</source>
         <translation>Nothing is on air on this channel right now.</translation>
     </message>
+    <message id="connecting">
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message id="connected">
+        <source>Connected. Starting the stream…</source>
+        <translation>Connected. Starting the stream…</translation>
+    </message>
+    <message id="failed">
+        <source>Could not connect to the media server.</source>
+        <translation>Could not connect to the media server.</translation>
+    </message>
+    <message id="closed">
+        <source>closed</source>
+        <translation>closed</translation>
+    </message>
+    <message id="networkchange">
+        <source>network changed</source>
+        <translation>network changed</translation>
+    </message>
+    <message id="streamnotfound">
+        <source>This stream is not available right now.</source>
+        <translation>This stream is not available right now.</translation>
+    </message>
+    <message id="playing">
+        <source>playing</source>
+        <translation>playing</translation>
+    </message>
+    <message id="buffering">
+        <source>buffering</source>
+        <translation>buffering</translation>
+    </message>
+    <message id="ready">
+        <source>ready</source>
+        <translation>ready</translation>
+    </message>
+    <message id="pause">
+        <source>paused</source>
+        <translation>paused</translation>
+    </message>
+    <message id="stop">
+        <source>stopped</source>
+        <translation>stopped</translation>
+    </message>
+    <message id="badsignal">
+        <source>weak signal</source>
+        <translation>weak signal</translation>
+    </message>
+    <message id="replay">
+        <source>That was the last one. Play it all again?</source>
+        <translation>That was the last one. Play it all again?</translation>
+    </message>
+    <message id="replay_yes">
+        <source>Play again</source>
+        <translation>Play again</translation>
+    </message>
+    <message id="replay_no">
+        <source>No, thanks</source>
+        <translation>No, thanks</translation>
+    </message>
+    <message id="resolution">
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message id="autoresolution">
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message id="transition">
+        <source>Transition</source>
+        <translation>Transition</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,77 @@
         <source>Nothing is on air on this channel right now.</source>
         <translation>本频道当前没有节目播出。</translation>
     </message>
+    <message id="connecting">
+        <source>Connecting…</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message id="connected">
+        <source>Connected. Starting the stream…</source>
+        <translation>已连接，正在开始播放…</translation>
+    </message>
+    <message id="failed">
+        <source>Could not connect to the media server.</source>
+        <translation>无法连接到媒体服务器。</translation>
+    </message>
+    <message id="closed">
+        <source>closed</source>
+        <translation>已断开</translation>
+    </message>
+    <message id="networkchange">
+        <source>network changed</source>
+        <translation>网络已切换</translation>
+    </message>
+    <message id="streamnotfound">
+        <source>This stream is not available right now.</source>
+        <translation>此节目暂时无法播放。</translation>
+    </message>
+    <message id="playing">
+        <source>playing</source>
+        <translation>播放中</translation>
+    </message>
+    <message id="buffering">
+        <source>buffering</source>
+        <translation>缓冲中</translation>
+    </message>
+    <message id="ready">
+        <source>ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message id="pause">
+        <source>paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message id="stop">
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message id="badsignal">
+        <source>weak signal</source>
+        <translation>信号较弱</translation>
+    </message>
+    <message id="replay">
+        <source>That was the last one. Play it all again?</source>
+        <translation>已播放完毕，要从头再播一次吗？</translation>
+    </message>
+    <message id="replay_yes">
+        <source>Play again</source>
+        <translation>重新播放</translation>
+    </message>
+    <message id="replay_no">
+        <source>No, thanks</source>
+        <translation>不用了</translation>
+    </message>
+    <message id="resolution">
+        <source>Resolution</source>
+        <translation>清晰度</translation>
+    </message>
+    <message id="autoresolution">
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message id="transition">
+        <source>Transition</source>
+        <translation>切换方式</translation>
+    </message>
 </context>
 </TS>

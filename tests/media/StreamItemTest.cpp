@@ -13,7 +13,9 @@ protected:
     StreamItemTest() { services::Config::BASE_PATH = servers.contentHost() + "/api303/"; }
 
     /// Looks up `channelId` of `type`, with a programme when `programId` is given, and tells whether it answered.
-    bool lookUp(StreamItem& item, const QString& channelId, int type, const QString& programId = {})
+    /// A lookup that was sent but is not to answer is given until its request has been handled.
+    bool lookUp(StreamItem& item, const QString& channelId, int type, const QString& programId = {},
+                bool answers = true)
     {
         item.channel = model::make<model::Channel>();
         item.channel->channel_id(channelId);
@@ -27,6 +29,11 @@ protected:
         item.getStream();
         if (processing.empty())
             return false;
+        if (!answers) {
+            const qsizetype before = servers.http().received().size();
+            EXPECT_TRUE(support::eventually([&] { return servers.http().received().size() > before; }));
+            return support::eventually([&] { return !completed.empty(); }, 300ms);
+        }
         return support::eventually([&] { return !completed.empty(); });
     }
 
@@ -130,5 +137,5 @@ TEST_F(StreamItemTest, FailuresCarryTheServersMessageOrNothing)
 
     answerWith("/api303/play/program", R"({"rcode": 1} x)");
     StreamItem malformed;
-    EXPECT_FALSE(lookUp(malformed, "7", 3, "p"));
+    EXPECT_FALSE(lookUp(malformed, "7", 3, "p", false));
 }

@@ -1,6 +1,7 @@
 #include "demo/Servers.h"
 
 #include "BuildSettings.h"
+#include "demo/media/DemoMedia.h"
 
 namespace demo {
 namespace {
@@ -18,6 +19,16 @@ Servers::Servers() : http_(std::make_unique<HttpServer>())
         http_->requireCredential(prefix, qEnvironmentVariable("ZELVO_API_USER", ZELVO_BUILD_API_USER),
                                  qEnvironmentVariable("ZELVO_API_PASSWORD", ZELVO_BUILD_API_PASSWORD));
     serveGlobal();
+    media_ = std::make_unique<MediaServer>();
+    if (media_->listen()) {
+        auto& live = media_->application("live");
+        live.callsClient = true;
+        DemoMedia::serve(live, [this](const QString& id) {
+            const Json* channel = catalogue_.channel(id);
+            return channel ? QString::fromStdString(channel->value("alias", "")) : "Channel " + id;
+        });
+        mediaApplication_ = media_->url("live");
+    }
     play_ = std::make_unique<PlayService>(*http_, catalogue_, [this] { return mediaApplication_; });
     library_ = std::make_unique<Library>(catalogue_, contentHost(),
                                          qEnvironmentVariable("ZELVO_MEDIA_HOST", ZELVO_BUILD_MEDIA_HOST));

@@ -11,6 +11,7 @@
 #include "demo/PublicChat.h"
 #include "demo/SubscriptionService.h"
 #include "demo/VodService.h"
+#include "demo/media/MediaServer.h"
 
 #include <memory>
 
@@ -42,6 +43,8 @@ public:
     /// The environment that points a client at these stand-ins.
     QList<std::pair<QByteArray, QByteArray>> clientEnvironment() const;
 
+    /// The media server of the streams, with their application "live".
+    MediaServer& media() { return *media_; }
     /// The RTMP application that carries the streams.
     QString mediaApplication() const { return mediaApplication_; }
     void setMediaApplication(const QString& address) { mediaApplication_ = address; }
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<HttpServer> http_;
     Catalogue catalogue_;
     QString mediaApplication_ = "rtmp://127.0.0.1:1935/live";
+    std::unique_ptr<MediaServer> media_;
     std::unique_ptr<PlayService> play_;
     std::unique_ptr<Library> library_;
     std::unique_ptr<ChannelService> channels_;

@@ -234,6 +234,7 @@ void MediaPeer::connectCommand(const Command& command)
 void MediaPeer::play(quint32 streamId, const QString& name, double start)
 {
     playing_.erase(streamId);
+    server_.knows(application_, name);
     const MediaServer::Application* application = server_.findApplication(application_);
     Outgoing out{name};
     if (application->live.contains(name)) {

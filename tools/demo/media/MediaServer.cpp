@@ -34,6 +34,17 @@ const MediaServer::Application* MediaServer::findApplication(const QString& name
     return found == applications_.end() ? nullptr : &found.value();
 }
 
+bool MediaServer::knows(const QString& application, const QString& name)
+{
+    const auto found = applications_.find(application);
+    if (found == applications_.end())
+        return false;
+    Application& known = found.value();
+    if (!known.live.contains(name) && !known.recordings.contains(name) && known.findStream)
+        known.findStream(name, known);
+    return known.live.contains(name) || known.recordings.contains(name);
+}
+
 const FlvFile* MediaServer::file(const QString& path)
 {
     auto& slot = files_[path];

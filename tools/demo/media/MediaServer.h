@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTcpServer>
 
+#include <functional>
 #include <memory>
 
 namespace demo {
@@ -29,6 +30,8 @@ public:
         rtmp::Client methods;
         /// After connecting, the server calls the client's "onBWDone", "getMobileId" and "getPlayingInfo".
         bool callsClient = false;
+        /// Asked about a name that is in neither list, before it counts as not found; it may add the name to one.
+        std::function<void(const QString& name, Application& application)> findStream;
     };
 
     explicit MediaServer(QObject* parent = nullptr);
@@ -42,6 +45,8 @@ public:
 
     Application& application(const QString& name) { return applications_[name]; }
     const Application* findApplication(const QString& name) const;
+    /// Whether the application plays a channel or recording of that name, asking its `findStream` once.
+    bool knows(const QString& application, const QString& name);
 
     /// Bytes per second that each connection may send; 0 for no limit.
     void setThrottle(qint64 bytesPerSecond) { throttle_ = bytesPerSecond; }
