@@ -1,7 +1,7 @@
-#include "TestMedia.h"
 #include "platform/av/AudioDecoder.h"
 #include "platform/av/FrameConverter.h"
 #include "platform/av/VideoDecoder.h"
+#include "platform/av/media/TestMedia.h"
 #include "support/Testing.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "TestMedia.h"
+#include "platform/av/media/TestMedia.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
