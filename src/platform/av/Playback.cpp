@@ -21,6 +21,9 @@ constexpr qint64 SoundDriftMs = 15;
 /// Sound heard further behind the picture than this is stale: the device starts afresh with current sound.
 constexpr qint64 StaleSoundMs = 300;
 
+/// What a queued tag costs beside its payload, so that a flood of tiny tags meets the bound too.
+constexpr qsizetype QueuedTagCost = 128;
+
 base::Milliseconds elapsed()
 {
     return base::Clock::current().elapsed();
@@ -60,7 +63,8 @@ void Playback::pushVideo(qint64 time, QByteArray payload)
     }
     if (tag->frame == VideoTag::Frame::Command)
         return;
-    if (queueFull(time, payload.size())) {
+    const qsizetype bytes = payload.size() + QueuedTagCost;
+    if (queueFull(time, bytes)) {
         ++own_.droppedQueueFull;
         videoGap_ = true;
         return;
@@ -68,7 +72,6 @@ void Playback::pushVideo(qint64 time, QByteArray payload)
     startVideo();
     first_ = std::min(first_.value_or(time), time);
     newest_ = std::max(newest_.value_or(time), time);
-    const qsizetype bytes = payload.size();
     video_->put(
         {.tag = *tag, .payload = std::move(payload), .decodeTimeMs = time, .afterGap = std::exchange(videoGap_, false)},
         bytes);
@@ -81,14 +84,14 @@ void Playback::pushAudio(qint64 time, QByteArray payload)
         ++own_.droppedUnreadable;
         return;
     }
-    if (queueFull(time, payload.size())) {
+    const qsizetype bytes = payload.size() + QueuedTagCost;
+    if (queueFull(time, bytes)) {
         ++own_.droppedQueueFull;
         return;
     }
     startSound();
     first_ = std::min(first_.value_or(time), time);
     newest_ = std::max(newest_.value_or(time), time);
-    const qsizetype bytes = payload.size();
     audio_->put({.tag = *tag, .payload = std::move(payload), .timeMs = time}, bytes);
 }
 

@@ -118,8 +118,8 @@ TEST_F(PlaybackTest, PlaysOnThroughSizeChangesAndTimestampJumps)
 
 TEST_F(PlaybackTest, StopsReadingWhilePausedAndKeepsItsQueuesBounded)
 {
-    const Tags part = avtest::testStream(2);
-    push(part);
+    const Tags stretch = avtest::testStream(2);
+    push(stretch);
     play(1500ms);
     QSignalSpy full(&playback, &Playback::bufferFull);
     playback.pause();
@@ -127,7 +127,7 @@ TEST_F(PlaybackTest, StopsReadingWhilePausedAndKeepsItsQueuesBounded)
     const qint64 shown = playback.counters().picturesShown;
 
     for (int i = 1; i < 60; ++i) { // two minutes of stream, pushed as fast as it comes
-        push(avtest::shifted(part, 2000 * i));
+        push(avtest::shifted(stretch, 2000 * i));
         play(10ms);
     }
     play(1s);
