@@ -1,5 +1,7 @@
 #include "platform/av/media/PlaybackFixture.h"
 
+#include <random>
+
 using av::Kind;
 using av::Playback;
 using avtest::Tags;
@@ -185,4 +187,36 @@ TEST_F(PlaybackTest, DropsTagsItCannotReadAndSkipsToTheNextKeyFrame)
     EXPECT_EQ(counters.droppedUnreadable, 2);
     EXPECT_EQ(counters.skippedToKeyFrame, 24);
     EXPECT_EQ(counters.picturesShown, 25 - 12);
+}
+
+TEST_F(PlaybackTest, OutlastsGarbageAndPlaysWhatFollows)
+{
+    // Heads of every codec, with bodies of noise: a hostile or broken stream.
+    std::mt19937 random(7);
+    const auto byte = [&] { return char(random() & 0xff); };
+    const char videoHeads[] = {0x12, 0x14, 0x15, 0x17, 0x27, 0x22};
+    const char audioHeads[] = {char(0xaf), 0x2e, 0x42, 0x52, 0x6a, char(0xb6)};
+    quint32 time = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const bool video = random() & 1;
+        QByteArray payload(1 + int(random() % 400), '\0');
+        std::ranges::generate(payload, byte);
+        payload[0] =
+            video ? videoHeads[random() % std::size(videoHeads)] : audioHeads[random() % std::size(audioHeads)];
+        if (payload.size() > 1 && random() % 4 == 0)
+            payload[1] = 0; // a configuration
+        time += random() % 3;
+        playback.push(video ? Kind::Video : Kind::Audio, time, payload);
+    }
+    QSignalSpy playedOut(&playback, &Playback::playedOut);
+    playback.endOfStream();
+    ASSERT_TRUE(playUntil([&] { return !playedOut.empty(); }, 20s));
+
+    playback.flush();
+    const qint64 shown = playback.counters().picturesShown;
+    push(avtest::testStream(1));
+    playback.endOfStream();
+    ASSERT_TRUE(playUntil([&] { return playedOut.size() == 2; }, 3s));
+    EXPECT_GE(playback.counters().picturesShown - shown, 24);
+    EXPECT_EQ(playback.videoSize(), QSize(320, 180));
 }
