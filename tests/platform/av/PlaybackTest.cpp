@@ -1,5 +1,7 @@
 #include "platform/av/media/PlaybackFixture.h"
 
+#include <QDir>
+
 #include <random>
 
 using av::Kind;
@@ -219,4 +221,19 @@ TEST_F(PlaybackTest, OutlastsGarbageAndPlaysWhatFollows)
     ASSERT_TRUE(playUntil([&] { return playedOut.size() == 2; }, 3s));
     EXPECT_GE(playback.counters().picturesShown - shown, 24);
     EXPECT_EQ(playback.videoSize(), QSize(320, 180));
+}
+
+TEST_F(PlaybackTest, LeavesNoThreadBehindAcrossManyChannelChanges)
+{
+    const auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).count(); };
+    const Tags stream = avtest::testStream(0.5);
+    const auto before = threads();
+    for (int change = 0; change < 30; ++change) {
+        av::Playback channel;
+        for (const auto& tag : stream)
+            channel.push(tag.kind, tag.timestampMs, tag.payload);
+        ASSERT_EVENTUALLY(!channel.frame().isNull());
+    }
+    support::processEvents();
+    EXPECT_EQ(threads(), before);
 }
