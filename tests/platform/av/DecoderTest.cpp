@@ -67,6 +67,16 @@ TEST(AudioDecoder, DecodesEachCodecToTheOutputFormat)
     }
 }
 
+TEST(AudioDecoder, FollowsAChangeOfCodecAndRateInMidStream)
+{
+    const QStringList sine{"-f", "lavfi", "-i", "sine=f=440:sample_rate=44100", "-t", "1"};
+    const avtest::Tags first = avtest::makeMedia(sine + QStringList{"-c:a", "aac"});
+    const avtest::Tags second = avtest::makeMedia(sine + QStringList{"-c:a", "nellymoser", "-ac", "1", "-ar", "8000"});
+    const Sound sound = decodeSound(first + avtest::shifted(second, 1000));
+    EXPECT_NEAR(double(sound.frames), 2 * 48000, 48000 * 0.1);
+    EXPECT_NEAR(sound.rms, 0.125 / 2, 0.01);
+}
+
 TEST(VideoDecoder, OpensEveryCodecOfTheStream)
 {
     // VP6 has no encoder at hand, so only its opening is checked; the others are decoded elsewhere.
