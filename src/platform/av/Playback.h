@@ -86,7 +86,7 @@ public:
     /// The stream's own time of what plays now.
     Milliseconds position() const;
     QSize videoSize() const { return size_; }
-    /// The picture on show, null before the first.
+    /// The picture on show, null before the first; what a VideoSurface shows.
     QImage frame() const { return frame_; }
     Counters counters() const;
 
@@ -116,8 +116,8 @@ private:
 
     void tick();
     void picturesArrived();
-    /// Shows the picture that is due, or the first one after a start at once.
-    void showPictures(bool dueOnly);
+    /// Shows the picture that is due while playing, and the first one after a start or a flush at once.
+    void showPictures(bool playing);
     void feedSound(qint64 now);
     AudioOutput::Piece pullSound(char* data, qsizetype room);
     void followSound();
