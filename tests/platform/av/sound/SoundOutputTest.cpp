@@ -10,12 +10,23 @@
 
 #include <cmath>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 namespace {
+
+/// The server and the recorder end with the test, even when it dies.
+void endWithTheTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
 
 class SoundOutputTest : public avtest::PlaybackTest {
 protected:
     void SetUp() override
     {
+        endWithTheTest(server_);
+        endWithTheTest(recorder_);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", folder_.path());
         environment.insert("XDG_RUNTIME_DIR", folder_.path());
