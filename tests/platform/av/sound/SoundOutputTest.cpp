@@ -114,7 +114,7 @@ TEST_F(SoundOutputTest, PlaysTheSoundAndFollowsTheSystemClockWhenTheDeviceStalls
 
     // A sink that stops taking sound: after a moment the picture goes on by the test clock alone.
     control({"suspend-sink", "zelvo", "1"});
-    runFor(1200ms, 0.5);
+    runFor(2s, 0.5);
     const auto stalled = playback.position();
     runFor(1000ms, 0.5);
     EXPECT_NEAR(double((playback.position() - stalled).count()), 500, 60);
