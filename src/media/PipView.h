@@ -7,7 +7,7 @@ namespace media {
 
 /// The picture-in-picture window: a small, muted second player over the main screen. It reports nothing, never
 /// reconnects and asks no replay question; its message frame and its three labels belong to the controller.
-class PipView : public StreamPlayer {
+class PipView : public media::StreamPlayer {
     Q_OBJECT
     QML_ELEMENT
 public:

@@ -14,7 +14,7 @@ namespace media {
 /// While it plays it measures what arrives once a second, judges the stream's insufficient-bandwidth notices
 /// every half minute and the download speed every five minutes, and steps the resolution down or up; each
 /// switch goes through a bridging stream when the item has a bridging list, so that the picture never stops.
-class PlayerView : public StreamPlayer {
+class PlayerView : public media::StreamPlayer {
     Q_OBJECT
     QML_ELEMENT
     /// The playback of the bridging stream, for the second video surface.

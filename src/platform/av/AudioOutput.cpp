@@ -3,14 +3,15 @@
 #include "platform/base/Log.h"
 
 #include <QAudioSink>
+#include <QIODevice>
 #include <QMediaDevices>
 
 namespace av {
 
 namespace {
 
-/// Enough to ride out a late tick of the UI thread.
-constexpr int BufferMs = 250;
+/// Enough to ride out a busy moment of the UI thread, which feeds the device.
+constexpr int BufferMs = 500;
 
 QAudioFormat qtFormat(const PcmFormat& format)
 {
@@ -22,6 +23,22 @@ QAudioFormat qtFormat(const PcmFormat& format)
 }
 
 } // namespace
+
+/// What the device reads from. It never reports its end, since the sink would then drain and stop asking.
+class AudioOutput::Source : public QIODevice {
+public:
+    explicit Source(AudioOutput& output) : output_(output) { open(QIODevice::ReadOnly); }
+
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 room) override { return output_.read(data, room); }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    AudioOutput& output_;
+};
 
 std::optional<QAudioDevice> AudioOutput::defaultDevice()
 {
@@ -43,8 +60,9 @@ PcmFormat AudioOutput::formatFor(const QAudioDevice& device)
     return format;
 }
 
-AudioOutput::AudioOutput(const QAudioDevice& device, PcmFormat format)
-    : format_(format), sink_(std::make_unique<QAudioSink>(device, qtFormat(format)))
+AudioOutput::AudioOutput(const QAudioDevice& device, PcmFormat format, Pull pull)
+    : format_(format), pull_(std::move(pull)), source_(std::make_unique<Source>(*this)),
+      sink_(std::make_unique<QAudioSink>(device, qtFormat(format)))
 {
     sink_->setBufferSize(qsizetype(format.sampleRate) * BufferMs / 1000 * format.bytesPerFrame());
     start();
@@ -57,43 +75,42 @@ AudioOutput::~AudioOutput()
 
 void AudioOutput::start()
 {
-    input_ = sink_->start();
     runs_.clear();
-    written_ = 0;
+    taken_ = 0;
     lastPlayed_ = 0;
+    started_ = false;
     lastProgress_ = base::Clock::current().elapsed();
-    if (!input_)
-        qCDebug(debugLog) << "sound output did not start:" << sink_->error();
+    sink_->start(source_.get());
+    if (sink_->error() == QAudio::OpenError)
+        qCDebug(debugLog) << "the sound output did not start";
 }
 
-qsizetype AudioOutput::write(const Pcm& pcm, qsizetype offset)
+qint64 AudioOutput::read(char* data, qint64 room)
 {
-    if (!input_ || sink_->state() == QAudio::StoppedState)
-        return 0;
     const int frameBytes = format_.bytesPerFrame();
-    const qsizetype room = sink_->bytesFree() / frameBytes * frameBytes;
-    const qsizetype wanted = std::min(room, pcm.samples.size() - offset);
-    if (wanted <= 0)
-        return 0;
-    const qint64 taken = input_->write(pcm.samples.constData() + offset, wanted);
-    if (taken <= 0)
-        return 0;
-    const qint64 startMs = pcm.startMs + offset / frameBytes * 1000 / format_.sampleRate;
-    runs_.push_back({written_, startMs});
-    written_ += taken;
-    return taken;
+    qint64 filled = 0;
+    room = room / frameBytes * frameBytes;
+    while (filled < room) {
+        const Piece piece = pull_(data + filled, qsizetype(room - filled));
+        if (piece.bytes <= 0)
+            break;
+        runs_.push_back({taken_, piece.startMs});
+        taken_ += piece.bytes;
+        filled += piece.bytes;
+    }
+    return filled;
 }
 
 qint64 AudioOutput::playedBytes() const
 {
     const qint64 bytesPerSecond = qint64(format_.sampleRate) * format_.bytesPerFrame();
-    return std::min(written_, sink_->processedUSecs() * bytesPerSecond / 1'000'000);
+    return std::min(taken_, sink_->processedUSecs() * bytesPerSecond / 1'000'000);
 }
 
 std::optional<qint64> AudioOutput::heardMs() const
 {
     const qint64 played = playedBytes();
-    if (runs_.empty() || played >= written_)
+    if (runs_.empty() || played >= taken_)
         return {};
     auto run = std::ranges::find_if(runs_.rbegin(), runs_.rend(), [&](const Run& r) { return r.firstByte <= played; });
     if (run == runs_.rend())
@@ -107,17 +124,18 @@ bool AudioOutput::stalled()
     const base::Milliseconds now = base::Clock::current().elapsed();
     while (runs_.size() > 1 && runs_[1].firstByte <= played)
         runs_.pop_front();
-    if (played != lastPlayed_ || played >= written_ || suspended_) {
+    if (played != lastPlayed_ || played >= taken_ || suspended_) {
+        started_ = started_ || played != lastPlayed_;
         lastPlayed_ = played;
         lastProgress_ = now;
         return false;
     }
-    return now - lastProgress_ > StallLimit;
+    return now - lastProgress_ > (started_ ? StallLimit : StartLimit);
 }
 
 bool AudioOutput::drained() const
 {
-    return playedBytes() >= written_;
+    return playedBytes() >= taken_;
 }
 
 void AudioOutput::suspend()
@@ -135,7 +153,7 @@ void AudioOutput::resume()
 
 void AudioOutput::clear()
 {
-    sink_->reset();
+    sink_->stop();
     start();
     if (suspended_)
         sink_->suspend();

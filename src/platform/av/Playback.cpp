@@ -1,11 +1,12 @@
 #include "platform/av/Playback.h"
 
 #include "platform/av/AudioDecoder.h"
-#include "platform/av/AudioOutput.h"
 #include "platform/av/DecodeWorker.h"
 #include "platform/av/FrameConverter.h"
 #include "platform/av/VideoDecoder.h"
 #include "platform/base/Log.h"
+
+#include <cstring>
 
 namespace av {
 
@@ -17,8 +18,11 @@ constexpr base::Milliseconds TickInterval = 10ms;
 constexpr qint64 LateSoundMs = 100;
 /// The sound's clock is followed when the picture's drifts further from it than this.
 constexpr qint64 SoundDriftMs = 15;
-/// After a stall the sound output is given up for a while, and the picture follows the system clock.
-constexpr base::Milliseconds SoundRetry = 5s;
+/// Sound heard further behind the picture than this is stale: the device starts afresh with current sound.
+constexpr qint64 StaleSoundMs = 300;
+
+/// What a queued tag costs beside its payload, so that a flood of tiny tags meets the bound too.
+constexpr qsizetype QueuedTagCost = 128;
 
 base::Milliseconds elapsed()
 {
@@ -59,7 +63,8 @@ void Playback::pushVideo(qint64 time, QByteArray payload)
     }
     if (tag->frame == VideoTag::Frame::Command)
         return;
-    if (queueFull(time, payload.size())) {
+    const qsizetype bytes = payload.size() + QueuedTagCost;
+    if (queueFull(time, bytes)) {
         ++own_.droppedQueueFull;
         videoGap_ = true;
         return;
@@ -67,7 +72,6 @@ void Playback::pushVideo(qint64 time, QByteArray payload)
     startVideo();
     first_ = std::min(first_.value_or(time), time);
     newest_ = std::max(newest_.value_or(time), time);
-    const qsizetype bytes = payload.size();
     video_->put(
         {.tag = *tag, .payload = std::move(payload), .decodeTimeMs = time, .afterGap = std::exchange(videoGap_, false)},
         bytes);
@@ -80,14 +84,14 @@ void Playback::pushAudio(qint64 time, QByteArray payload)
         ++own_.droppedUnreadable;
         return;
     }
-    if (queueFull(time, payload.size())) {
+    const qsizetype bytes = payload.size() + QueuedTagCost;
+    if (queueFull(time, bytes)) {
         ++own_.droppedQueueFull;
         return;
     }
     startSound();
     first_ = std::min(first_.value_or(time), time);
     newest_ = std::max(newest_.value_or(time), time);
-    const qsizetype bytes = payload.size();
     audio_->put({.tag = *tag, .payload = std::move(payload), .timeMs = time}, bytes);
 }
 
@@ -209,6 +213,7 @@ void Playback::flush()
     if (output_)
         output_->clear();
     soundOffset_ = 0;
+    lastHeard_.reset();
     timeline_.reset();
     first_.reset();
     newest_.reset();
@@ -337,28 +342,49 @@ void Playback::feedSound(qint64 now)
 {
     if (!audio_)
         return;
-    if (!output_ && device_ && elapsed() >= soundRetryAt_) {
-        output_ = std::make_unique<AudioOutput>(*device_, soundFormat_);
-        soundOffset_ = 0;
-        applyVolume();
+    if (device_) {
+        // The device takes its sound by itself.
+        if (!output_) {
+            output_ = std::make_unique<AudioOutput>(
+                *device_, soundFormat_, [this](char* data, qsizetype room) { return pullSound(data, room); });
+            soundOffset_ = 0;
+            applyVolume();
+        }
+        if (output_)
+            return;
     }
+    // Nobody hears it, but it passes in step with the clock.
     audio_->withOutputs([&](std::deque<Pcm>& sound) {
+        while (!sound.empty() && sound.front().endMs() <= now)
+            sound.pop_front();
+    });
+}
+
+AudioOutput::Piece Playback::pullSound(char* data, qsizetype room)
+{
+    if (!audio_ || state_ != State::Playing || paused_)
+        return {};
+    const qint64 time = now();
+    const int frameBytes = soundFormat_.bytesPerFrame();
+    return audio_->withOutputs([&](std::deque<Pcm>& sound) -> AudioOutput::Piece {
         while (!sound.empty()) {
             const Pcm& pcm = sound.front();
-            if (!output_) {
-                // Nobody hears it, but it passes in step with the clock.
-                if (pcm.endMs() > now)
-                    return;
-            } else if (soundOffset_ == 0 && pcm.endMs() < now - LateSoundMs) {
+            if (soundOffset_ == 0 && pcm.endMs() < time - LateSoundMs) {
                 ++own_.droppedUnheard;
-            } else {
-                soundOffset_ += output_->write(pcm, soundOffset_);
-                if (soundOffset_ < pcm.samples.size())
-                    return;
-                soundOffset_ = 0;
+                sound.pop_front();
+                continue;
             }
-            sound.pop_front();
+            const qsizetype bytes = std::min(room, pcm.samples.size() - soundOffset_);
+            std::memcpy(data, pcm.samples.constData() + soundOffset_, size_t(bytes));
+            const AudioOutput::Piece piece{bytes, pcm.startMs + soundOffset_ / frameBytes * 1000 / pcm.sampleRate};
+            soundOffset_ += bytes;
+            if (soundOffset_ == pcm.samples.size()) {
+                soundOffset_ = 0;
+                sound.pop_front();
+            }
+            return piece;
         }
+        return {};
     });
 }
 
@@ -367,13 +393,22 @@ void Playback::followSound()
     if (!output_)
         return;
     if (output_->stalled()) {
-        qCDebug(debugLog) << "the sound output stalled: the picture follows the system clock for now";
-        output_.reset();
-        soundRetryAt_ = elapsed() + SoundRetry;
+        if (!std::exchange(soundStalled_, true))
+            qCDebug(debugLog) << "the sound output stalled: the picture follows the system clock";
         return;
     }
     const std::optional<qint64> heard = output_->heardMs();
-    if (heard && clockRunning_ && std::abs(*heard - now()) > SoundDriftMs) {
+    const bool playing = heard && heard != std::exchange(lastHeard_, heard);
+    if (!playing || !clockRunning_)
+        return;
+    if (*heard < now() - StaleSoundMs) {
+        output_->clear();
+        soundOffset_ = 0;
+        lastHeard_.reset();
+        return;
+    }
+    soundStalled_ = false;
+    if (std::abs(*heard - now()) > SoundDriftMs) {
         clockAt_ = *heard;
         clockAnchor_ = elapsed();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/av/AudioOutput.h"
 #include "platform/av/DecodeCounters.h"
 #include "platform/av/Pcm.h"
 #include "platform/av/Timeline.h"
@@ -17,7 +18,6 @@
 
 namespace av {
 
-class AudioOutput;
 template <class In, class Out>
 class DecodeWorker;
 struct AudioPacket;
@@ -86,7 +86,7 @@ public:
     /// The stream's own time of what plays now.
     Milliseconds position() const;
     QSize videoSize() const { return size_; }
-    /// The picture on show, null before the first.
+    /// The picture on show, null before the first; what a VideoSurface shows.
     QImage frame() const { return frame_; }
     Counters counters() const;
 
@@ -116,9 +116,10 @@ private:
 
     void tick();
     void picturesArrived();
-    /// Shows the picture that is due, or the first one after a start at once.
-    void showPictures(bool dueOnly);
+    /// Shows the picture that is due while playing, and the first one after a start or a flush at once.
+    void showPictures(bool playing);
     void feedSound(qint64 now);
+    AudioOutput::Piece pullSound(char* data, qsizetype room);
     void followSound();
     bool drained() const;
     void setState(State state);
@@ -134,12 +135,15 @@ private:
     std::unique_ptr<AudioWorker> audio_;
     std::atomic<bool> picturesSignalled_ = false;
 
-    // Sound output: probed at the first audio tag, made when there is sound to play.
+    // Sound output: probed at the first audio tag, made when there is sound to play. The picture follows it while
+    // it plays, and the system clock otherwise.
     std::optional<QAudioDevice> device_;
     PcmFormat soundFormat_;
     std::unique_ptr<AudioOutput> output_;
     qsizetype soundOffset_ = 0;
-    Milliseconds soundRetryAt_{};
+    /// The media time last heard, and whether the device stalled since.
+    std::optional<qint64> lastHeard_;
+    bool soundStalled_ = false;
     double volume_ = 1.0;
     bool muted_ = false;
 

@@ -101,7 +101,9 @@ void VideoDecoder::drain(std::vector<ffmpeg::Frame>& pictures)
         return;
     avcodec_send_packet(context_.get(), nullptr);
     receive(pictures);
-    avcodec_flush_buffers(context_.get()); // so that the stream may go on
+    // So that the stream may go on, from its next key frame.
+    avcodec_flush_buffers(context_.get());
+    awaitingKey_ = true;
 }
 
 void VideoDecoder::flush()

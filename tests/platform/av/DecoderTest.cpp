@@ -1,7 +1,7 @@
-#include "TestMedia.h"
 #include "platform/av/AudioDecoder.h"
 #include "platform/av/FrameConverter.h"
 #include "platform/av/VideoDecoder.h"
+#include "platform/av/media/TestMedia.h"
 #include "support/Testing.h"
 
 #include <cmath>
@@ -65,6 +65,16 @@ TEST(AudioDecoder, DecodesEachCodecToTheOutputFormat)
         EXPECT_NEAR(double(sound.frames), 2 * 48000, 48000 * 0.1);
         EXPECT_NEAR(sound.rms, 0.125 / 2, 0.01);
     }
+}
+
+TEST(AudioDecoder, FollowsAChangeOfCodecAndRateInMidStream)
+{
+    const QStringList sine{"-f", "lavfi", "-i", "sine=f=440:sample_rate=44100", "-t", "1"};
+    const avtest::Tags first = avtest::makeMedia(sine + QStringList{"-c:a", "aac"});
+    const avtest::Tags second = avtest::makeMedia(sine + QStringList{"-c:a", "nellymoser", "-ac", "1", "-ar", "8000"});
+    const Sound sound = decodeSound(first + avtest::shifted(second, 1000));
+    EXPECT_NEAR(double(sound.frames), 2 * 48000, 48000 * 0.1);
+    EXPECT_NEAR(sound.rms, 0.125 / 2, 0.01);
 }
 
 TEST(VideoDecoder, OpensEveryCodecOfTheStream)

@@ -1,5 +1,5 @@
-#include "TestMedia.h"
 #include "platform/av/format/MediaFile.h"
+#include "platform/av/media/TestMedia.h"
 #include "support/Testing.h"
 
 #include <QFile>

@@ -1,4 +1,8 @@
-#include "PlaybackFixture.h"
+#include "platform/av/media/PlaybackFixture.h"
+
+#include <QDir>
+
+#include <random>
 
 using av::Kind;
 using av::Playback;
@@ -118,8 +122,8 @@ TEST_F(PlaybackTest, PlaysOnThroughSizeChangesAndTimestampJumps)
 
 TEST_F(PlaybackTest, StopsReadingWhilePausedAndKeepsItsQueuesBounded)
 {
-    const Tags part = avtest::testStream(2);
-    push(part);
+    const Tags stretch = avtest::testStream(2);
+    push(stretch);
     play(1500ms);
     QSignalSpy full(&playback, &Playback::bufferFull);
     playback.pause();
@@ -127,7 +131,7 @@ TEST_F(PlaybackTest, StopsReadingWhilePausedAndKeepsItsQueuesBounded)
     const qint64 shown = playback.counters().picturesShown;
 
     for (int i = 1; i < 60; ++i) { // two minutes of stream, pushed as fast as it comes
-        push(avtest::shifted(part, 2000 * i));
+        push(avtest::shifted(stretch, 2000 * i));
         play(10ms);
     }
     play(1s);
@@ -185,4 +189,51 @@ TEST_F(PlaybackTest, DropsTagsItCannotReadAndSkipsToTheNextKeyFrame)
     EXPECT_EQ(counters.droppedUnreadable, 2);
     EXPECT_EQ(counters.skippedToKeyFrame, 24);
     EXPECT_EQ(counters.picturesShown, 25 - 12);
+}
+
+TEST_F(PlaybackTest, OutlastsGarbageAndPlaysWhatFollows)
+{
+    // Heads of every codec, with bodies of noise: a hostile or broken stream.
+    std::mt19937 random(7);
+    const auto byte = [&] { return char(random() & 0xff); };
+    const char videoHeads[] = {0x12, 0x14, 0x15, 0x17, 0x27, 0x22};
+    const char audioHeads[] = {char(0xaf), 0x2e, 0x42, 0x52, 0x6a, char(0xb6)};
+    quint32 time = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const bool video = random() & 1;
+        QByteArray payload(1 + int(random() % 400), '\0');
+        std::ranges::generate(payload, byte);
+        payload[0] =
+            video ? videoHeads[random() % std::size(videoHeads)] : audioHeads[random() % std::size(audioHeads)];
+        if (payload.size() > 1 && random() % 4 == 0)
+            payload[1] = 0; // a configuration
+        time += random() % 3;
+        playback.push(video ? Kind::Video : Kind::Audio, time, payload);
+    }
+    QSignalSpy playedOut(&playback, &Playback::playedOut);
+    playback.endOfStream();
+    ASSERT_TRUE(playUntil([&] { return !playedOut.empty(); }, 20s));
+
+    playback.flush();
+    const qint64 shown = playback.counters().picturesShown;
+    push(avtest::testStream(1));
+    playback.endOfStream();
+    ASSERT_TRUE(playUntil([&] { return playedOut.size() == 2; }, 3s));
+    EXPECT_GE(playback.counters().picturesShown - shown, 24);
+    EXPECT_EQ(playback.videoSize(), QSize(320, 180));
+}
+
+TEST_F(PlaybackTest, LeavesNoThreadBehindAcrossManyChannelChanges)
+{
+    const auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).count(); };
+    const Tags stream = avtest::testStream(0.5);
+    const auto before = threads();
+    for (int change = 0; change < 30; ++change) {
+        av::Playback channel;
+        for (const auto& tag : stream)
+            channel.push(tag.kind, tag.timestampMs, tag.payload);
+        ASSERT_EVENTUALLY(!channel.frame().isNull());
+    }
+    support::processEvents();
+    EXPECT_EQ(threads(), before);
 }

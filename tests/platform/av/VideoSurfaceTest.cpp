@@ -1,5 +1,5 @@
 #include "platform/av/VideoSurface.h"
-#include "PlaybackFixture.h"
+#include "platform/av/media/PlaybackFixture.h"
 
 #include <QQmlComponent>
 #include <QQuickView>

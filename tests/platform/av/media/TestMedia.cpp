@@ -1,9 +1,11 @@
-#include "TestMedia.h"
+#include "platform/av/media/TestMedia.h"
 
-#include <QProcess>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace avtest {
 
@@ -11,13 +13,18 @@ Tags makeMedia(const QStringList& arguments)
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("media.flv"));
-    QProcess ffmpeg;
-    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
-    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-nostdin"} + arguments +
-                                               QStringList{"-f", "flv", path});
-    if (!ffmpeg.waitForFinished(60'000) || ffmpeg.exitCode() != 0) {
+    const QString errors = folder.filePath(QStringLiteral("errors.txt"));
+    // Not QProcess: the thread sanitizer cannot follow how it starts children, and then reports races that are not
+    // there.
+    QStringList command{"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin"};
+    command << arguments << QStringList{"-f", "flv", path};
+    for (QString& word : command)
+        word = "'" + word.replace("'", "'\\''") + "'";
+    if (std::system(qPrintable(command.join(' ') + " 2>'" + errors + "'")) != 0) {
+        QFile output(errors);
+        output.open(QIODevice::ReadOnly);
         ADD_FAILURE() << "ffmpeg failed: " << arguments.join(' ').toStdString() << "\n"
-                      << ffmpeg.readAll().toStdString();
+                      << output.readAll().toStdString();
         return {};
     }
     const av::MediaFile file = av::MediaFile::read(path);

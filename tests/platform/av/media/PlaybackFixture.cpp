@@ -1,4 +1,4 @@
-#include "PlaybackFixture.h"
+#include "platform/av/media/PlaybackFixture.h"
 
 namespace avtest {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TestMedia.h"
 #include "platform/av/Playback.h"
+#include "platform/av/media/TestMedia.h"
 #include "support/Testing.h"
 
 namespace avtest {
