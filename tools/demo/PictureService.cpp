@@ -150,8 +150,10 @@ QByteArray PictureService::draw(const QString& id, int width, int height) const
         width = static_cast<int>(height * ratio);
     if (height <= 0)
         height = static_cast<int>(width / ratio);
-    width = std::clamp(width, 8, MaxSide);
-    height = std::clamp(height, 8, MaxSide);
+    // Past the largest side, the picture shrinks as a whole and keeps its shape.
+    const double scale = std::min(1.0, double(MaxSide) / std::max(width, height));
+    width = std::max(8, static_cast<int>(width * scale));
+    height = std::max(8, static_cast<int>(height * scale));
 
     const QString key = QString("%1@%2x%3").arg(id).arg(width).arg(height);
     if (const QByteArray* kept = drawn_.object(key))
