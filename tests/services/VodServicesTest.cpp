@@ -301,11 +301,12 @@ TEST_F(VodServicesTest, TransportFailureChangesNothing)
     servers.http().setFault("/api303/vod/", {demo::Fault::Failing, {}, "down"});
     auto& service = VodServices::getInstance();
     QSignalSpy failed(&service, &VodServices::HTTPError);
-    ASSERT_EVENTUALLY(servers.http().receivedAt("channel_category_list").size() == 1);
     service.getVodList({{"channel_id", "301"}});
     service.getProgramCategoryList({{"channel_id", "301"}});
     service.getContentRelatedDetail({{"content_id", "c1003"}, {"content_related_id", "c1010"}});
-    ASSERT_EVENTUALLY(failed.size() == 3);
+    // The menu request of the service's creation fails too.
+    ASSERT_EVENTUALLY(failed.size() == 4);
+    EXPECT_TRUE(service.channelCategoryList()->empty());
     EXPECT_TRUE(service.vodList()->empty());
     EXPECT_FALSE(service.contentRelated());
 

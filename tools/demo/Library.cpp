@@ -174,7 +174,7 @@ Library::Library(const Catalogue& live, QString contentHost, QString mediaHost)
     : live_(live), contentHost_(std::move(contentHost)), mediaHost_(std::move(mediaHost))
 {
     makeTitles();
-    makeChannels(live);
+    makeChannels();
     makeProducts();
 }
 
@@ -345,9 +345,8 @@ const Json* Library::content(const QString& contentId) const
     return found == contentIndex_.end() ? nullptr : &contents_[found->second];
 }
 
-void Library::makeChannels(const Catalogue& live)
+void Library::makeChannels()
 {
-    (void)live;
     // Every title goes to the first channel that carries its genre.
     std::map<std::string, std::vector<std::size_t>> carried;
     for (std::size_t i = 0; i < contents_.size(); ++i) {

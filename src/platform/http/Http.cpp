@@ -104,6 +104,7 @@ Reply* Client::upload(Request request, const Fields& fields, const QString& file
     auto file = std::make_shared<QFile>(filePath);
     if (!file->open(QIODevice::ReadOnly) || file->size() == 0) {
         auto* reply = new Reply(std::move(request));
+        reply->setParent(network_.get());
         QTimer::singleShot(0, reply, [reply, filePath] { reply->fail("cannot read " + filePath, 0); });
         return reply;
     }
@@ -136,6 +137,8 @@ Reply* Client::upload(Request request, const Fields& fields, const QString& file
 Reply* Client::start(Request request, Send send, bool streaming)
 {
     auto* reply = new Reply(std::move(request));
+    // An exchange still open when the client goes, as at the end of a test, goes with it.
+    reply->setParent(network_.get());
     reply->streaming_ = streaming;
     const QUrl url = reply->request_.url;
     if (!allowed(url)) {
