@@ -108,8 +108,10 @@ TEST_F(ProductServicesTest, RefusedCommentOrLikeIsToldApart)
 
     core::UserActivity::getInstance().saveCustomer(nullptr);
     products.addComment({{"product_id", "v2003"}, {"comment", "hello"}});
+    ASSERT_EVENTUALLY(commentRefused.size() == 1);
+    EXPECT_EQ(products.message(), "Please log in to comment");
     products.addLike({{"product_id", "v2003"}, {"like", "1"}});
-    ASSERT_EVENTUALLY(commentRefused.size() == 1 && likeRefused.size() == 1);
+    ASSERT_EVENTUALLY(likeRefused.size() == 1);
     EXPECT_EQ(commented.size(), 0);
     EXPECT_EQ(liked.size(), 1);
     EXPECT_EQ(products.count_like(), count);

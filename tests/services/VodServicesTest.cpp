@@ -186,6 +186,8 @@ TEST_F(VodServicesTest, RefusedLikeOrCommentChangesNoCount)
 
     // Nobody is logged in, so the stand-in refuses.
     service.vodLike({{"content_id", "c1003"}, {"like", "1"}});
+    ASSERT_EVENTUALLY(refused.size() == 1);
+    EXPECT_EQ(service.message(), "Please log in to rate this title");
     service.vodComment({{"content_id", "c1003"}, {"comment", "hello"}});
     ASSERT_EVENTUALLY(refused.size() == 2);
     EXPECT_EQ(completed.size(), 0);
