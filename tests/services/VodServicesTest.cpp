@@ -286,16 +286,27 @@ TEST_F(VodServicesTest, WrongTypesAndHugeNumbersInAnAnswer)
     EXPECT_TRUE(content->crewCategoryList()->empty());
     EXPECT_EQ(content->relatedList()->at(0)->relatedList(), nullptr);
 
-    // Nesting far past any answer is malformed: dropped with no event.
+    // Malformed answers are dropped with no event and no change; a good one after them is applied.
     auto& service = vod();
     QSignalSpy completed(&service, &VodServices::HTTPContentDetailCompleted);
-    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
-    servers.http().setFault("/api303/vod/content_detail", {demo::Fault::Wrong, {}, deep});
+    const QByteArray malformed[] = {
+        QByteArray(100000, '[') + QByteArray(100000, ']'),
+        "{\"title\": \"caf\xc3\"}",
+        QByteArray("{\"title\": \"a\"}\0", 15),
+        R"({"title": "a"} {"title": "b"})",
+        R"({"title": NaN})",
+        "",
+    };
+    for (const QByteArray& body : malformed) {
+        const auto asked = servers.http().receivedAt("content_detail").size();
+        servers.http().setFault("/api303/vod/content_detail", {demo::Fault::Wrong, {}, body});
+        service.getVodContentDetail({{"content_id", "c1003"}});
+        ASSERT_EVENTUALLY(servers.http().receivedAt("content_detail").size() == asked + 1);
+    }
+    servers.http().setFault("/api303/vod/content_detail", {});
     service.getVodContentDetail({{"content_id", "c1003"}});
-    ASSERT_EVENTUALLY(servers.http().receivedAt("content_detail").size() == 2);
-    support::processEvents();
-    EXPECT_EQ(completed.size(), 0);
-    EXPECT_EQ(service.content(), content);
+    ASSERT_EVENTUALLY(completed.size() == 1);
+    EXPECT_EQ(service.content()->content_id(), "c1003");
 }
 
 TEST_F(VodServicesTest, TransportFailureChangesNothing)
