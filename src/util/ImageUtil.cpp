@@ -49,7 +49,8 @@ QString address(const QString& file)
 }
 
 /// Downloads `url` as a byte stream; exactly one of `done` and `failed` runs.
-void download(const QString& url, std::function<void(const QByteArray&)> done, std::function<void()> failed)
+void download(const QString& url, const std::function<void(const QByteArray&)>& done,
+              const std::function<void()>& failed)
 {
     http::Reply* reply = http::Client::instance().stream({QUrl(url), {}});
     auto bytes = std::make_shared<QByteArray>();

@@ -32,7 +32,7 @@ TEST_F(ProductServicesTest, PagesReplaceOrAppend)
     QSignalSpy completed(&products, &ProductServices::HTTPProductListCompleted);
     const auto page = [&](std::optional<util::Params> params) {
         const auto count = completed.size();
-        products.getProductList(params);
+        products.getProductList(std::move(params));
         EXPECT_TRUE(support::eventually([&] { return completed.size() == count + 1; }));
         return products.productList();
     };

@@ -79,7 +79,7 @@ TEST_F(VodServicesTest, GridPagesReplaceOrAppend)
     QSignalSpy completed(&service, &VodServices::HTTPContentListCompleted);
     const auto page = [&](util::Params params) {
         const auto count = completed.size();
-        service.getContentVodList(params);
+        service.getContentVodList(std::move(params));
         EXPECT_TRUE(support::eventually([&] { return completed.size() == count + 1; }));
         return service.contentList();
     };

@@ -52,7 +52,7 @@ void drawPoster(QPainter& painter, const QRect& area, const Library::Picture& pi
         hills.moveTo(0, area.height());
         hills.lineTo(0, base);
         for (int x = 0; x <= 6; ++x)
-            hills.quadTo(area.width() * (x + 0.5) / 6, base - area.height() * int((seed >> (x + layer)) % 9) / 60,
+            hills.quadTo(area.width() * (x + 0.5) / 6, base - area.height() * int((seed >> (x + layer)) % 9) / 60.0,
                          area.width() * (x + 1) / 6.0, base);
         hills.lineTo(area.width(), area.height());
         painter.setBrush(hue(seed, 40 + layer * 10, 200, 90 - layer * 25));
