@@ -135,7 +135,14 @@ TEST_F(ImageUtilTest, EmptyFailedOrCutDownloadsAreNotKept)
 
     CutOffServer cut;
     EXPECT_FALSE(answersAFailure(cut.url()));
+    servers.http().setFault("/media/thumbnail",
+                            {demo::Fault::Wrong, {}, QByteArray(ImageUtil::MaxPictureBytes + 1, 'x')});
+    EXPECT_FALSE(answersAFailure(picture("id=huge.png")));
     EXPECT_TRUE(filesUnder(thumbnails()).empty());
+
+    // An empty file in the cache is no picture: it is downloaded again.
+    QDir().mkpath(thumbnails());
+    QFile(thumbnails() + "/empty.png").open(QIODevice::WriteOnly);
 
     // Once the service answers again, the picture is downloaded and kept.
     servers.http().setFault("/media/thumbnail", {});
@@ -143,7 +150,7 @@ TEST_F(ImageUtilTest, EmptyFailedOrCutDownloadsAreNotKept)
     ASSERT_TRUE(later);
     EXPECT_EQ(later->type, ImageUtilEvent::COMPLETED_URL);
     EXPECT_FALSE(QImage::fromData(later->bytes).isNull());
-    EXPECT_TRUE(QFileInfo::exists(thumbnails() + "/empty.png"));
+    EXPECT_GT(QFileInfo(thumbnails() + "/empty.png").size(), 0);
 }
 
 TEST_F(ImageUtilTest, ShownPictureGoesThroughTheCacheFolder)
