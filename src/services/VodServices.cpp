@@ -21,10 +21,9 @@ QString VodServices::channelDetailAddress()
     return Config::globalHost() + "/api106/vod/channel_detail";
 }
 
-void VodServices::send(const QString& path, util::Params& params, std::function<void(const json::Value&)> apply,
+void VodServices::send(const QString& url, util::Params& params, std::function<void(const json::Value&)> apply,
                        bool logged)
 {
-    const QString url = path.startsWith("http") ? path : Config::BASE_PATH + path;
     sendServiceRequest(this, url, params, [apply = std::move(apply), logged](const json::Value& answer) {
         if (logged)
             qCDebug(debugLog).noquote() << QString::fromUtf8(json::dump(answer));
@@ -60,7 +59,7 @@ void VodServices::getChannelCategoryList()
     if (!channelCategoryList_->empty())
         return;
     util::Params params;
-    send("vod/channel_category_list", params, [this](const json::Value& answer) {
+    send(Config::BASE_PATH + "vod/channel_category_list", params, [this](const json::Value& answer) {
         QList<std::shared_ptr<model::ChannelCategory>> kept;
         for (auto& category :
              model::RecordList<model::ChannelCategory>::build(json::member(answer, "channel_category_list")))
@@ -75,22 +74,23 @@ void VodServices::getContentVodList(std::optional<util::Params> params)
 {
     util::Params sent = params.value_or(util::Params());
     const bool firstPage = params && params->contains("page") && looselyZero(params->value("page"));
-    send("vod/content_vod_list", sent, [this, withParams = params.has_value(), firstPage](const json::Value& answer) {
-        if (!withParams) {
-            qCDebug(debugLog) << "dropped a page asked for without a filter";
-            return;
-        }
-        if (firstPage)
-            contentList(std::make_shared<model::RecordList<model::Content>>());
-        contentList_->append(model::RecordList<model::Content>::build(json::member(answer, "content_list")));
-        keepFilter(answer);
-        emit HTTPContentListCompleted();
-    });
+    send(Config::BASE_PATH + "vod/content_vod_list", sent,
+         [this, withParams = params.has_value(), firstPage](const json::Value& answer) {
+             if (!withParams) {
+                 qCDebug(debugLog) << "dropped a page asked for without a filter";
+                 return;
+             }
+             if (firstPage)
+                 contentList(std::make_shared<model::RecordList<model::Content>>());
+             contentList_->append(model::RecordList<model::Content>::build(json::member(answer, "content_list")));
+             keepFilter(answer);
+             emit HTTPContentListCompleted();
+         });
 }
 
 void VodServices::searchContentVodList(util::Params params)
 {
-    send("vod/content_vod_list", params, [this](const json::Value& answer) {
+    send(Config::BASE_PATH + "vod/content_vod_list", params, [this](const json::Value& answer) {
         searchResultList(std::make_shared<model::RecordList<model::Content>>(
             model::RecordList<model::Content>::build(json::member(answer, "content_list"))));
         keepFilter(answer);
@@ -103,7 +103,7 @@ void VodServices::getChannelVodList()
     if (!channelList_->empty())
         return;
     util::Params params;
-    send("vod/channel_list", params, [this](const json::Value& answer) {
+    send(Config::BASE_PATH + "vod/channel_list", params, [this](const json::Value& answer) {
         channelList_->assign(model::RecordList<model::Channel>::build(json::member(answer, "channel_list")));
         emit HTTPCompleted();
     });
@@ -111,7 +111,7 @@ void VodServices::getChannelVodList()
 
 void VodServices::getProgramCategoryList(util::Params params)
 {
-    send("vod/content_category_list", params, [this](const json::Value& answer) {
+    send(Config::BASE_PATH + "vod/content_category_list", params, [this](const json::Value& answer) {
         contentCategoryList_->assign(
             model::RecordList<model::ContentCategory>::build(json::member(answer, "content_category_list")));
         emit HTTPCompleted();
@@ -120,7 +120,7 @@ void VodServices::getProgramCategoryList(util::Params params)
 
 void VodServices::getVodList(util::Params params)
 {
-    send("vod/vod_list", params, [this](const json::Value& answer) {
+    send(Config::BASE_PATH + "vod/vod_list", params, [this](const json::Value& answer) {
         vodList_->assign(model::RecordList<model::Content>::build(json::member(answer, "content_list")));
         emit HTTPCompleted();
     });
@@ -128,7 +128,7 @@ void VodServices::getVodList(util::Params params)
 
 void VodServices::searchVodList(util::Params params)
 {
-    send("vod/search_vod_list", params, [this](const json::Value& answer) {
+    send(Config::BASE_PATH + "vod/search_vod_list", params, [this](const json::Value& answer) {
         searchVodResult_->assign(model::RecordList<model::Content>::build(json::member(answer, "content_list")));
         emit HTTPCompleted();
     });
@@ -145,7 +145,7 @@ void VodServices::getVodChannelDetail(util::Params params)
 
 void VodServices::getVodContentDetail(util::Params params)
 {
-    send("vod/content_detail", params, [this](const json::Value& answer) {
+    send(Config::BASE_PATH + "vod/content_detail", params, [this](const json::Value& answer) {
         content_ = model::make<model::Content>(&answer);
         emit HTTPContentDetailCompleted();
     });
@@ -153,7 +153,7 @@ void VodServices::getVodContentDetail(util::Params params)
 
 void VodServices::getContentRelatedDetail(util::Params params)
 {
-    send("vod/content_related_detail", params, [this](const json::Value& answer) {
+    send(Config::BASE_PATH + "vod/content_related_detail", params, [this](const json::Value& answer) {
         contentRelated_ = model::make<model::ContentRelated>(&answer);
         emit HTTPCompleted();
     });
@@ -163,7 +163,7 @@ void VodServices::vodLike(util::Params params)
 {
     const util::Params named = params;
     send(
-        "vod/content_like", params,
+        Config::BASE_PATH + "vod/content_like", params,
         [this, named](const json::Value& answer) {
             const auto content = contentOf(named);
             if (!content) {
@@ -186,7 +186,7 @@ void VodServices::vodLike(util::Params params)
 void VodServices::vodComment(util::Params params)
 {
     const util::Params named = params;
-    send("vod/content_comment", params, [this, named](const json::Value& answer) {
+    send(Config::BASE_PATH + "vod/content_comment", params, [this, named](const json::Value& answer) {
         const auto content = contentOf(named);
         if (!content) {
             qCDebug(debugLog) << "dropped a comment answer for a content no longer shown";

@@ -89,7 +89,7 @@ private:
 
     QObject* channelObject() const { return channel_.get(); }
 
-    void send(const QString& path, util::Params& params, std::function<void(const json::Value&)> apply,
+    void send(const QString& url, util::Params& params, std::function<void(const json::Value&)> apply,
               bool logged = true);
     void keepFilter(const json::Value& answer);
     /// Whether the server refused a like or a comment; keeps its code and message either way.

@@ -43,13 +43,21 @@ QString cacheFile(const QString& folder, const QString& name)
     return folder + "/thumbnail/" + name;
 }
 
+/// Only a complete picture is ever kept, but an empty file left by something else is no picture either.
+bool cached(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.isFile() && info.size() > 0;
+}
+
 QString address(const QString& file)
 {
     return QUrl::fromLocalFile(file).toString();
 }
 
 /// Downloads `url` as a byte stream; exactly one of `done` and `failed` runs.
-void download(const QString& url, std::function<void(const QByteArray&)> done, std::function<void()> failed)
+void download(const QString& url, const std::function<void(const QByteArray&)>& done,
+              const std::function<void()>& failed)
 {
     http::Reply* reply = http::Client::instance().stream({QUrl(url), {}});
     auto bytes = std::make_shared<QByteArray>();
@@ -122,7 +130,7 @@ void ImageUtil::setImageFromUrl(QObject* image, const QString& url, const QStrin
     if (image)
         image->setProperty("source", placeholder.isEmpty() ? QUrl() : QUrl(placeholder));
     const QString file = cacheFile(storage::cacheFolder(), shownCacheName(url, prefix));
-    if (QFileInfo(file).isFile()) {
+    if (cached(file)) {
         if (image)
             image->setProperty("source", QUrl(address(file)));
         return;
@@ -146,7 +154,7 @@ void ImageUtil::setImageFromUrl(QObject* image, const QString& url, const QStrin
 void ImageUtil::getImageFromUrl(const QString& url)
 {
     const QString file = cacheFile(storage::storageFolder(), fetchedCacheName(url));
-    if (QFileInfo(file).isFile()) {
+    if (cached(file)) {
         qCDebug(debugLog).noquote() << "Get Image " + address(file);
         emit imageFileCompleted({ImageUtilEvent::COMPLETED_FILE, 0, {}, address(file)});
         return;

@@ -101,15 +101,9 @@ struct VodChannelSeed {
     std::array<int, 3> genres;
 };
 constexpr VodChannelSeed VodChannels[] = {
-    {"301", "Cinema Vault", "VAULT", "Award-winning drama and the great thrillers, remastered.", "1", 3, {0, 2, 10}},
-    {"302",
-     "Night Screen",
-     "NIGHT",
-     "Mysteries, science fiction and stories best watched after dark.",
-     "1",
-     3,
-     {9, 5, 7}},
-    {"303", "Family Matinee", "MATINEE", "Animation and adventures for the whole family.", "2", 3, {4, 8, 4}},
+    {"301", "Cinema Vault", "VAULT", "Award-winning drama and the great thrillers, remastered.", "1", 3, {0, 2, -1}},
+    {"302", "Night Screen", "NIGHT", "Mysteries and science fiction, best watched after dark.", "1", 3, {9, 5, -1}},
+    {"303", "Family Matinee", "MATINEE", "Animation and adventures for the whole family.", "2", 3, {4, 8, -1}},
     {"304",
      "Documentary Hour",
      "DOCS",
@@ -117,8 +111,8 @@ constexpr VodChannelSeed VodChannels[] = {
      "3",
      3,
      {3, 11, 10}},
-    {"305", "Laugh Track", "LAUGH", "Comedies and romances, old favourites and new releases.", "4", 3, {1, 6, 1}},
-    {"306", "Premiere Pass", "PREMIERE", "New releases to rent, the week they come out.", "5", 6, {7, 0, 2}},
+    {"305", "Laugh Track", "LAUGH", "Comedies and romances, old favourites and new releases.", "4", 3, {1, 6, -1}},
+    {"306", "Premiere Pass", "PREMIERE", "New action releases to rent, the week they come out.", "5", 6, {7, -1, -1}},
 };
 
 struct CategorySeed {
@@ -180,7 +174,7 @@ Library::Library(const Catalogue& live, QString contentHost, QString mediaHost)
     : live_(live), contentHost_(std::move(contentHost)), mediaHost_(std::move(mediaHost))
 {
     makeTitles();
-    makeChannels(live);
+    makeChannels();
     makeProducts();
 }
 
@@ -351,9 +345,8 @@ const Json* Library::content(const QString& contentId) const
     return found == contentIndex_.end() ? nullptr : &contents_[found->second];
 }
 
-void Library::makeChannels(const Catalogue& live)
+void Library::makeChannels()
 {
-    (void)live;
     // Every title goes to the first channel that carries its genre.
     std::map<std::string, std::vector<std::size_t>> carried;
     for (std::size_t i = 0; i < contents_.size(); ++i) {
@@ -401,7 +394,9 @@ void Library::makeChannels(const Catalogue& live)
             programCategories.back()["vod_list"].push_back(program);
         }
         Json contentCategories = Json::array();
-        for (const int genre : std::set<int>(seed.genres.begin(), seed.genres.end())) {
+        for (const int genre : seed.genres) {
+            if (genre < 0)
+                continue;
             Json list = Json::array();
             for (const std::size_t index : titles)
                 if (contents_[index]["genre_index"] == genre && list.size() < 12)

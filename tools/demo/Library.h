@@ -64,7 +64,7 @@ public:
 
 private:
     void makeTitles();
-    void makeChannels(const Catalogue& live);
+    void makeChannels();
     void makeProducts();
 
     const Catalogue& live_;

@@ -52,7 +52,7 @@ void drawPoster(QPainter& painter, const QRect& area, const Library::Picture& pi
         hills.moveTo(0, area.height());
         hills.lineTo(0, base);
         for (int x = 0; x <= 6; ++x)
-            hills.quadTo(area.width() * (x + 0.5) / 6, base - area.height() * int((seed >> (x + layer)) % 9) / 60,
+            hills.quadTo(area.width() * (x + 0.5) / 6, base - area.height() * int((seed >> (x + layer)) % 9) / 60.0,
                          area.width() * (x + 1) / 6.0, base);
         hills.lineTo(area.width(), area.height());
         painter.setBrush(hue(seed, 40 + layer * 10, 200, 90 - layer * 25));
@@ -150,8 +150,10 @@ QByteArray PictureService::draw(const QString& id, int width, int height) const
         width = static_cast<int>(height * ratio);
     if (height <= 0)
         height = static_cast<int>(width / ratio);
-    width = std::clamp(width, 8, MaxSide);
-    height = std::clamp(height, 8, MaxSide);
+    // Past the largest side, the picture shrinks as a whole and keeps its shape.
+    const double scale = std::min(1.0, double(MaxSide) / std::max(width, height));
+    width = std::max(8, static_cast<int>(width * scale));
+    height = std::max(8, static_cast<int>(height * scale));
 
     const QString key = QString("%1@%2x%3").arg(id).arg(width).arg(height);
     if (const QByteArray* kept = drawn_.object(key))

@@ -37,11 +37,11 @@ ProductService::ProductService(HttpServer& http, const Library& library) : libra
         Json& list = comments_[contentId];
         if (list.is_null())
             list = Json::array();
-        list.insert(list.begin(),
-                    {{"comment_id", std::to_string(nextCommentId_++)},
-                     {"comment_text", text.toStdString()},
-                     {"customer_name", ("Viewer " + request.fields.value("customer_id")).toStdString()},
-                     {"created", QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString()}});
+        const Json comment = {{"comment_id", std::to_string(nextCommentId_++)},
+                              {"comment_text", text.toStdString()},
+                              {"customer_name", ("Viewer " + request.fields.value("customer_id")).toStdString()},
+                              {"created", QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString()}};
+        list.insert(list.begin(), comment);
         return jsonAnswer({{"rcode", 1}, {"message", "Comment posted"}});
     });
     http.handle("/api303/product/comment_list", [this](const Received& request) {

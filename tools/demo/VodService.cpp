@@ -126,11 +126,11 @@ VodService::VodService(HttpServer& http, const Library& library) : library_(libr
             return jsonAnswer({{"rcode", 0}, {"message", "Nothing to post"}});
         comments(contentId);
         Json& list = comments_[contentId];
-        list.insert(list.begin(),
-                    {{"comment_id", std::to_string(nextCommentId_++)},
-                     {"comment_text", text.toStdString()},
-                     {"customer_name", ("Viewer " + request.fields.value("customer_id")).toStdString()},
-                     {"created", QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString()}});
+        const Json comment = {{"comment_id", std::to_string(nextCommentId_++)},
+                              {"comment_text", text.toStdString()},
+                              {"customer_name", ("Viewer " + request.fields.value("customer_id")).toStdString()},
+                              {"created", QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString()}};
+        list.insert(list.begin(), comment);
         return jsonAnswer({{"rcode", 1}, {"comment", list.size()}});
     });
     http.handle("/api303/vod/content_comment_list", [this](const Received& request) {

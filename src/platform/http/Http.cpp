@@ -104,6 +104,7 @@ Reply* Client::upload(Request request, const Fields& fields, const QString& file
     auto file = std::make_shared<QFile>(filePath);
     if (!file->open(QIODevice::ReadOnly) || file->size() == 0) {
         auto* reply = new Reply(std::move(request));
+        reply->setParent(network_.get());
         QTimer::singleShot(0, reply, [reply, filePath] { reply->fail("cannot read " + filePath, 0); });
         return reply;
     }
