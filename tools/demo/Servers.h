@@ -2,6 +2,7 @@
 
 #include "demo/Catalogue.h"
 #include "demo/HttpServer.h"
+#include "demo/PublicChat.h"
 
 #include <memory>
 
@@ -16,6 +17,7 @@ public:
 
     HttpServer& http() { return *http_; }
     Catalogue& catalogue() { return catalogue_; }
+    PublicChat& publicChat() { return publicChat_; }
 
     /// `scheme://host:port` of each stand-in, as the client's settings take them.
     QString globalHost() const { return http_->address(); }
@@ -32,6 +34,7 @@ private:
 
     std::unique_ptr<HttpServer> http_;
     Catalogue catalogue_;
+    PublicChat publicChat_{*http_};
     bool commercial_ = false;
     int nextMobileId_ = 1;
 };
