@@ -155,5 +155,9 @@
         <source>Choose a day to see its programmes.</source>
         <translation>Choose a day to see its programmes.</translation>
     </message>
+    <message id="chat_prompt">
+        <source>Write a message…</source>
+        <translation>Write a message…</translation>
+    </message>
 </context>
 </TS>

@@ -155,5 +155,9 @@
         <source>Choose a day to see its programmes.</source>
         <translation>选择一天查看节目。</translation>
     </message>
+    <message id="chat_prompt">
+        <source>Write a message…</source>
+        <translation>输入消息…</translation>
+    </message>
 </context>
 </TS>

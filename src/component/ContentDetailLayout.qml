@@ -11,6 +11,9 @@ Card {
 
     objectName: "mainFrame"
 
+    // On a short screen the details give the playlist room.
+    readonly property bool compact: height < 460
+
     ColumnLayout {
         anchors { fill: parent; margins: Theme.spacingLarge }
         spacing: Theme.spacing
@@ -20,8 +23,8 @@ Card {
         LabelLook {
             control: layout.screen.lblTitle
             Layout.fillWidth: true
-            maximumLineCount: 2
-            font.pixelSize: Theme.fontTitle
+            maximumLineCount: layout.compact ? 1 : 2
+            font.pixelSize: layout.compact ? Theme.fontLarge : Theme.fontTitle
             font.weight: Font.DemiBold
         }
         LabelLook {
@@ -33,8 +36,15 @@ Card {
         LabelLook {
             control: layout.screen.lblDescription
             Layout.fillWidth: true
-            maximumLineCount: 3
+            maximumLineCount: layout.compact ? 1 : 3
             color: Theme.textSecondary
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spacingSmall
+            implicitHeight: 1
+            color: Theme.stroke
         }
 
         Item {

@@ -1,6 +1,7 @@
 #include "component/MenuList.h"
 
 #include "component/kit/MainView.h"
+#include "manager/LanguageManager.h"
 #include "model/Channel.h"
 #include "platform/base/Log.h"
 #include "services/AppsServices.h"
@@ -22,6 +23,8 @@ MenuList::MenuList(QQuickItem* parent) : Screen(parent)
 {
     for (ui::Button* hidden : {btnUrl(), btnAddFav(), btnRemoveFav()})
         hidden->show(false);
+    label();
+    connect(&manager::LanguageManager::instance(), &manager::LanguageManager::localeChanged, this, &MenuList::label);
     connect(menuList(), &ui::ListControl::selectedIndexChanged, this, &MenuList::showEntries);
     connect(subMenuList(), &ui::ListControl::selectedIndexChanged, this, &MenuList::showButtons);
     connect(subMenuList(), &ui::ListControl::modelChanged, this, &MenuList::showButtons);
@@ -53,6 +56,15 @@ MenuList::MenuList(QQuickItem* parent) : Screen(parent)
     // Until the panel's own answer, the tabs are those of the start answer.
     if (const auto& apps = services::AppsServices::getInstance().apps())
         showTabs(apps->menuList());
+}
+
+void MenuList::label()
+{
+    btnPlay()->label(qtTrId("menu_play"));
+    btnPlayPip()->label(qtTrId("menu_pip"));
+    btnViewSchedule()->label(qtTrId("menu_schedule"));
+    btnViewVideoList()->label(qtTrId("menu_videos"));
+    btnUrl()->label(qtTrId("menu_open"));
 }
 
 void MenuList::init()

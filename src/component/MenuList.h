@@ -46,6 +46,8 @@ protected:
     void completed() override { init(); }
 
 private:
+    /// The buttons' captions in the language of now.
+    void label();
     void apply(const json::Value& answer);
     void showTabs(base::ListModel* tabs);
     void showEntries();

@@ -19,7 +19,7 @@ Card {
             control: layout.screen.menuList
             orientation: ListView.Horizontal
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.touchTarget + Theme.spacingLarge
+            Layout.preferredHeight: Theme.touchTarget + Theme.spacing
             delegate: MenuTabRenderer {}
         }
 

@@ -3,6 +3,7 @@
 #include "component/kit/ChatKeyboard.h"
 #include "component/kit/MainView.h"
 #include "core/UserActivity.h"
+#include "manager/LanguageManager.h"
 #include "model/Chat.h"
 #include "platform/base/Log.h"
 #include "services/AppsServices.h"
@@ -57,7 +58,12 @@ ChatKeyboard* makeChatKeyboard(QObject* owner)
 PublicChatView::PublicChatView(QQuickItem* parent) : Screen(parent)
 {
     chatGroup()->setModel(&lines_);
-    btnSend()->label(qtTrId("chat_send"));
+    const auto label = [this] {
+        btnSend()->label(qtTrId("chat_send"));
+        textInput_txt()->prompt(qtTrId("chat_prompt"));
+    };
+    label();
+    connect(&manager::LanguageManager::instance(), &manager::LanguageManager::localeChanged, this, label);
     connect(&timer_, &base::Timer::ticked, this, &PublicChatView::onTick);
     connect(btnSend(), &ui::Button::clicked, this, &PublicChatView::sendMsg);
     connect(textInput_txt(), &ui::TextField::activated, this, [this] {

@@ -71,11 +71,11 @@ Item {
             Layout.fillWidth: true
             sourceComponent: Flow {
                 spacing: Theme.spacing
-                TextButton { control: entry.screen.btnPlay; glyph: Icons.play; text: qsTrId("menu_play") }
-                TextButton { control: entry.screen.btnPlayPip; kind: "tonal"; glyph: Icons.pictureInPicture; text: qsTrId("menu_pip") }
-                TextButton { control: entry.screen.btnViewSchedule; kind: "tonal"; glyph: Icons.schedule; text: qsTrId("menu_schedule") }
-                TextButton { control: entry.screen.btnViewVideoList; glyph: Icons.videoLibrary; text: qsTrId("menu_videos") }
-                TextButton { control: entry.screen.btnUrl; kind: "tonal"; glyph: Icons.share; text: qsTrId("menu_open") }
+                TextButton { control: entry.screen.btnPlay; glyph: Icons.play }
+                TextButton { control: entry.screen.btnPlayPip; kind: "tonal"; glyph: Icons.pictureInPicture }
+                TextButton { control: entry.screen.btnViewSchedule; kind: "tonal"; glyph: Icons.schedule }
+                TextButton { control: entry.screen.btnViewVideoList; glyph: Icons.videoLibrary }
+                TextButton { control: entry.screen.btnUrl; kind: "tonal"; glyph: Icons.share }
                 IconButton { control: entry.screen.btnAddFav; glyph: Icons.favoriteBorder }
                 IconButton { control: entry.screen.btnRemoveFav; glyph: Icons.favorite }
             }

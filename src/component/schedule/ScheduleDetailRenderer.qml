@@ -18,7 +18,6 @@ Item {
         anchors { fill: parent; leftMargin: Theme.spacing; rightMargin: Theme.spacing }
         spacing: Theme.spacingLarge
         Text {
-            Layout.preferredWidth: Math.max(implicitWidth, Theme.fontSize * 6)
             text: row.item.end_time_text !== "" ? row.item.start_time_text + " – " + row.item.end_time_text
                                                 : row.item.start_time_text
             textFormat: Text.PlainText

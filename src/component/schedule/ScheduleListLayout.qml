@@ -24,20 +24,27 @@ Card {
             visible: count > 0
             orientation: ListView.Horizontal
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.touchTarget + Theme.spacingLarge
+            Layout.preferredHeight: Theme.touchTarget + Theme.spacing
             delegate: ItemScheduleTypeRenderer { screen: layout.screen }
         }
-        RowLayout {
+        GridLayout {
+            // Narrow, the records run as a row above the entries; wide, as a column beside them.
+            readonly property bool narrow: layout.width < 560
+            columns: narrow ? 1 : 2
+            rowSpacing: Theme.spacing
+            columnSpacing: Theme.spacingLarge
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: Theme.spacingLarge
 
             ListLook {
                 id: records
                 control: layout.screen.schedule_list
+                orientation: parent.narrow ? ListView.Horizontal : ListView.Vertical
                 spacing: Theme.spacingSmall
-                Layout.preferredWidth: Math.round(parent.width * 0.32)
-                Layout.fillHeight: true
+                Layout.fillWidth: parent.narrow
+                Layout.fillHeight: !parent.narrow
+                Layout.preferredHeight: parent.narrow ? Theme.minimumTouch : -1
+                Layout.preferredWidth: parent.narrow ? -1 : Math.round(layout.width * 0.3)
                 delegate: ScheduleRowRenderer {}
             }
             Item {

@@ -9,7 +9,10 @@ Item {
     required property var item
 
     objectName: "scheduleRow" + index
-    width: ListView.view ? ListView.view.width : implicitWidth
+    readonly property bool across: ListView.view && ListView.view.orientation === ListView.Horizontal
+
+    implicitWidth: label.implicitWidth + 2 * Theme.spacingLarge
+    width: across || !ListView.view ? implicitWidth : ListView.view.width
     implicitHeight: Math.max(Theme.minimumTouch, label.implicitHeight + 2 * Theme.spacing)
 
     state: ListView.isCurrentItem ? "selected" : hover.hovered ? "hovered" : "normal"

@@ -49,6 +49,17 @@ Item {
                     font.pixelSize: Theme.fontSize
                     Keys.onReturnPressed: layout.screen.sendMsg()
                 }
+                Text {
+                    anchors { fill: field }
+                    visible: field.text === ""
+                    verticalAlignment: Text.AlignVCenter
+                    text: layout.screen.textInput_txt.prompt
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSize
+                    color: Theme.textSecondary
+                }
             }
             IconButton { control: layout.screen.btnSend; glyph: Icons.send }
         }
