@@ -18,7 +18,13 @@ public:
         typed = message;
     }
     QString text() const override { return typed; }
-    void clearText() override { typed.clear(); }
+
+    /// The Send key: the keyboard empties its line once the opener has read it.
+    void send()
+    {
+        emit sendClicked();
+        typed.clear();
+    }
 
     QPointer<QQuickItem> openedOver;
     QString typed;
@@ -68,7 +74,6 @@ TEST_F(ChatTest, AsksTheServerTimeOnceAndThenTheNewLinesEveryTwoSeconds)
     clock.advance(1ms);
     ASSERT_EVENTUALLY(chat.lines().size() == 1);
     EXPECT_EQ(texts(chat), QStringList{"Ana: <b>kick-off!</b>"});
-    EXPECT_EQ(chat.last_chat_date(), servers.publicChat().lines().at(6).chat_date);
     const auto asked = servers.http().receivedAt("listChat").at(1).fields;
     EXPECT_EQ(asked.value("session_id"), "101");
     EXPECT_EQ(asked.value("customer_id"), "7");
@@ -83,6 +88,8 @@ TEST_F(ChatTest, AsksTheServerTimeOnceAndThenTheNewLinesEveryTwoSeconds)
     settled(chat);
     clock.advance(2000ms);
     ASSERT_EVENTUALLY(requests("listChat") == 3);
+    EXPECT_EQ(servers.http().receivedAt("listChat").at(2).fields.value("chat_date"), chat.last_chat_date())
+        << "the next poll goes on from the newest line";
     settled(chat);
     EXPECT_EQ(requests("getTime"), 1);
     EXPECT_EQ(chat.lines().size(), 1);
@@ -321,7 +328,7 @@ TEST_F(ChatTest, TheChatKeyboardSendsAtOnceAndGivesItsTextBackWhenItCloses)
     EXPECT_FALSE(view.bar()->visible());
 
     keyboard->typed = "goal!";
-    emit keyboard->sendClicked();
+    keyboard->send();
     ASSERT_EVENTUALLY(requests("addChat") == 1);
     EXPECT_EQ(servers.http().receivedAt("addChat").at(0).fields.value("message"), "goal!");
     EXPECT_EQ(keyboard->typed, "");

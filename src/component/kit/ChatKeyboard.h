@@ -8,8 +8,8 @@
 namespace kit {
 
 /// The chat keyboard as the public chat views use it: opened over the main view with the field's text, it tells of
-/// each Send and closes with its text of that moment. The kit's keyboard binds itself with `setChatKeyboardMaker`;
-/// until something is bound, a tap on a chat field opens nothing.
+/// each Send and closes with its text of that moment. The kit's chat keyboard serves where it is built; tests and
+/// other hosts may bind another with `setChatKeyboardMaker`. With none, a tap on a chat field opens nothing.
 class ChatKeyboard : public QObject {
     Q_OBJECT
 public:
@@ -19,11 +19,9 @@ public:
     virtual void open(QQuickItem* owner, const QString& message) = 0;
     /// The text line as it is now.
     virtual QString text() const = 0;
-    /// Empties the text line after a Send, so that the next message can follow without closing.
-    virtual void clearText() = 0;
 
 signals:
-    /// The Send key ("KEY_SEND").
+    /// The Send key ("KEY_SEND"). The keyboard empties its text line once its listeners have read it.
     void sendClicked();
     void closed(bool commit, const QString& text);
 };

@@ -2,6 +2,9 @@
 
 #include "component/kit/ChatKeyboard.h"
 #include "component/kit/MainView.h"
+#if __has_include("component/kit/VirtualKeyboard.h")
+#include "component/kit/VirtualKeyboard.h"
+#endif
 #include "core/UserActivity.h"
 #include "manager/LanguageManager.h"
 #include "model/Chat.h"
@@ -37,11 +40,46 @@ QString text(const json::Value* value)
     return value ? json::toText(*value) : QString();
 }
 
+#if __has_include("component/kit/VirtualKeyboard.h")
+/// The kit's chat keyboard, as the chat views use it.
+class VirtualChatKeyboard : public ChatKeyboard {
+public:
+    explicit VirtualChatKeyboard(QObject* owner) : ChatKeyboard(owner), keyboard_(new component::VirtualKeyboard(this))
+    {
+        connect(keyboard_, &component::VirtualKeyboard::onKeyClicked, this,
+                [this](const component::VirtualKeyboardEvent& event) {
+                    if (event.keyLabel == component::VirtualKeyboardEvent::KEY_SEND)
+                        emit sendClicked();
+                });
+        connect(keyboard_, &ui::Popup::closed, this, [this](bool commit, const QVariant& data) {
+            emit closed(commit, data.toMap().value("text").toString());
+        });
+    }
+
+    void open(QQuickItem* owner, const QString& message) override
+    {
+        keyboard_->setSize(owner->size());
+        keyboard_->message(message);
+        keyboard_->open(owner);
+    }
+    QString text() const override { return keyboard_->textInput()->text(); }
+
+private:
+    component::VirtualKeyboard* keyboard_;
+};
+
+ChatKeyboardMaker& keyboardMaker()
+{
+    static ChatKeyboardMaker maker = [](QObject* owner) -> ChatKeyboard* { return new VirtualChatKeyboard(owner); };
+    return maker;
+}
+#else
 ChatKeyboardMaker& keyboardMaker()
 {
     static ChatKeyboardMaker maker;
     return maker;
 }
+#endif
 
 } // namespace
 
@@ -287,7 +325,6 @@ void PublicChatView::openKeyboard()
     connect(keyboard, &ChatKeyboard::sendClicked, this, [this, keyboard] {
         textInput_txt()->text(keyboard->text());
         sendMsg();
-        keyboard->clearText();
     });
     connect(keyboard, &ChatKeyboard::closed, this, [this, keyboard](bool commit, const QString& typed) {
         if (!commit)
