@@ -22,12 +22,11 @@ Card {
             ChatLines {
                 anchors.fill: parent
                 control: layout.screen.chatGroup
-                lineFontSize: layout.screen.lineFontSize
             }
             EmptyState {
                 anchors.centerIn: parent
                 width: parent.width
-                shown: layout.screen.lines.count === 0 && layout.screen.textFrame.visible
+                shown: layout.screen.lineCount === 0 && layout.screen.textFrame.visible
                 glyph: Icons.chat
                 text: qsTrId("chat_empty")
             }

@@ -1,11 +1,11 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import ui
 
 // The lines of a public chat, kept at the last one while new lines arrive. Each line wraps; markup stays text.
 ListLook {
     id: lines
-
-    property int lineFontSize: Theme.fontSize
 
     spacing: Theme.spacingSmall
     onContentHeightChanged: if (contentHeight > height) positionViewAtEnd()
@@ -22,6 +22,6 @@ ListLook {
         color: item.color
         font.bold: item.bold
         font.family: Theme.fontFamily
-        font.pixelSize: lines.lineFontSize
+        font.pixelSize: item.size
     }
 }

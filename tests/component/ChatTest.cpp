@@ -2,6 +2,9 @@
 #include "PanelTest.h"
 #include "component/kit/ChatKeyboard.h"
 #include "messenger/components/Chat.h"
+#if __has_include("component/kit/VirtualKeyboard.h")
+#include "component/kit/VirtualKeyboard.h"
+#endif
 
 using component::Chat;
 
@@ -372,3 +375,35 @@ TEST_F(ChatTest, TheMessengerViewWaitsForItsHostAndThenPollsWhoeverIsLoggedIn)
     EXPECT_FALSE(keyboard);
     EXPECT_FALSE(stage.showing("label_alert"));
 }
+
+#if __has_include("component/kit/VirtualKeyboard.h")
+TEST_F(ChatTest, TheKitsChatKeyboardTellsOfSendAndClosesWithItsText)
+{
+    kit::setChatKeyboardMaker({});
+    QObject owner;
+    kit::ChatKeyboard* chatKeyboard = kit::makeChatKeyboard(&owner);
+    ASSERT_TRUE(chatKeyboard);
+    QSignalSpy sends(chatKeyboard, &kit::ChatKeyboard::sendClicked);
+    QSignalSpy closes(chatKeyboard, &kit::ChatKeyboard::closed);
+    chatKeyboard->open(&view, "draft");
+    stage.settle();
+    auto* keyboard = chatKeyboard->findChild<component::VirtualKeyboard*>();
+    ASSERT_TRUE(keyboard);
+    EXPECT_TRUE(keyboard->isOpen());
+    EXPECT_EQ(keyboard->size(), view.size());
+    EXPECT_EQ(chatKeyboard->text(), "draft");
+
+    QString sent;
+    QObject::connect(chatKeyboard, &kit::ChatKeyboard::sendClicked, [&] { sent = chatKeyboard->text(); });
+    keyboard->btnSend()->click();
+    EXPECT_EQ(sends.size(), 1);
+    EXPECT_EQ(sent, "draft");
+    EXPECT_EQ(chatKeyboard->text(), "");
+
+    keyboard->textInput()->text("more");
+    keyboard->done();
+    ASSERT_EQ(closes.size(), 1);
+    EXPECT_TRUE(closes[0][0].toBool());
+    EXPECT_EQ(closes[0][1].toString(), "more");
+}
+#endif

@@ -29,7 +29,9 @@ signals:
 /// Makes a new keyboard for one opening, owned by `owner`; null when none can be made.
 using ChatKeyboardMaker = std::function<ChatKeyboard*(QObject* owner)>;
 
+/// Puts another keyboard in the kit's place; an empty maker gives the place back.
 void setChatKeyboardMaker(ChatKeyboardMaker maker);
+/// A new keyboard for one opening; null when there is none to open.
 ChatKeyboard* makeChatKeyboard(QObject* owner);
 
 } // namespace kit

@@ -68,18 +68,22 @@ private:
     component::VirtualKeyboard* keyboard_;
 };
 
-ChatKeyboardMaker& keyboardMaker()
+ChatKeyboard* kitKeyboard(QObject* owner)
 {
-    static ChatKeyboardMaker maker = [](QObject* owner) -> ChatKeyboard* { return new VirtualChatKeyboard(owner); };
-    return maker;
+    return new VirtualChatKeyboard(owner);
 }
 #else
+ChatKeyboard* kitKeyboard(QObject*)
+{
+    return nullptr;
+}
+#endif
+
 ChatKeyboardMaker& keyboardMaker()
 {
     static ChatKeyboardMaker maker;
     return maker;
 }
-#endif
 
 } // namespace
 
@@ -90,12 +94,13 @@ void setChatKeyboardMaker(ChatKeyboardMaker maker)
 
 ChatKeyboard* makeChatKeyboard(QObject* owner)
 {
-    return keyboardMaker() ? keyboardMaker()(owner) : nullptr;
+    return keyboardMaker() ? keyboardMaker()(owner) : kitKeyboard(owner);
 }
 
 PublicChatView::PublicChatView(QQuickItem* parent) : Screen(parent)
 {
     chatGroup()->setModel(&lines_);
+    connect(&lines_, &base::ListModel::changed, this, &PublicChatView::lineCountChanged);
     const auto label = [this] {
         btnSend()->label(qtTrId("chat_send"));
         textInput_txt()->prompt(qtTrId("chat_prompt"));
@@ -142,12 +147,12 @@ QString PublicChatView::failedCheck()
 
 void PublicChatView::addLine(Style style, const QString& text)
 {
-    if (const auto& apps = services::AppsServices::getInstance().apps())
-        lineFontSize(apps->font_size());
+    const auto& apps = services::AppsServices::getInstance().apps();
     const LineLook shown = look(style);
     lines_.append(QVariantMap{{"text", style == Style::Heading ? text + " :" : text},
                               {"color", QColor(QString::fromLatin1(shown.color))},
-                              {"bold", shown.bold}});
+                              {"bold", shown.bold},
+                              {"size", apps ? apps->font_size() : 18}});
 }
 
 void PublicChatView::clearChat()

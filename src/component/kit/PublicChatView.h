@@ -21,12 +21,10 @@ class PublicChatView : public ui::Screen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each public chat view is a class of its own.")
-    /// The lines, each a map of `text`, `color` and `bold`, newest at the end.
-    Q_PROPERTY(base::ListModel* lines READ linesModel CONSTANT)
+    /// How many lines `chatGroup` holds.
+    Q_PROPERTY(int lineCount READ lineCount NOTIFY lineCountChanged)
     /// A tap on the text field opens the chat keyboard only while this is on.
     ZELVO_PROPERTY(bool, isVirtualKeyboard, true)
-    /// The application record's font size, in which the lines are written.
-    ZELVO_PROPERTY(int, lineFontSize, 18)
 public:
     ZELVO_CONTROL(ui::ListControl, chatGroup)
     ZELVO_CONTROL(ui::Control, warning_container)
@@ -65,12 +63,15 @@ public:
     const QString& last_chat_date() const { return last_chat_date_; }
     const QList<CacheEntry>& chatChache() const { return chatChache_; }
     bool polling() const { return timer_.running(); }
+    /// The lines, each a map of `text`, `color`, `bold` and `size` (the application record's font size), newest
+    /// at the end.
     const base::ObservableList<QVariantMap>& lines() const { return lines_; }
-    base::ListModel* linesModel() { return &lines_; }
+    int lineCount() const { return lines_.size(); }
 
 signals:
     /// A request of the view failed in transport.
     void HTTPError();
+    void lineCountChanged();
 
 protected:
     explicit PublicChatView(QQuickItem* parent = nullptr);

@@ -64,21 +64,13 @@ Item {
                 color: Theme.text
             }
         }
+        // The buttons exist only in the one selected entry, so each name stands for one look.
         Loader {
             id: buttons
             active: false
             visible: active
             Layout.fillWidth: true
-            sourceComponent: Flow {
-                spacing: Theme.spacing
-                TextButton { control: entry.screen.btnPlay; glyph: Icons.play }
-                TextButton { control: entry.screen.btnPlayPip; kind: "tonal"; glyph: Icons.pictureInPicture }
-                TextButton { control: entry.screen.btnViewSchedule; kind: "tonal"; glyph: Icons.schedule }
-                TextButton { control: entry.screen.btnViewVideoList; glyph: Icons.videoLibrary }
-                TextButton { control: entry.screen.btnUrl; kind: "tonal"; glyph: Icons.share }
-                IconButton { control: entry.screen.btnAddFav; glyph: Icons.favoriteBorder }
-                IconButton { control: entry.screen.btnRemoveFav; glyph: Icons.favorite }
-            }
+            onActiveChanged: if (active) setSource(Qt.resolvedUrl("MenuEntryButtons.qml"), { screen: entry.screen })
         }
     }
     Rectangle {

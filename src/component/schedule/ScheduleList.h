@@ -15,6 +15,8 @@ class ScheduleList : public ui::Screen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject* channel READ channelObject NOTIFY channelChanged)
+    /// The name of `channel`, for the heading; "" when it has none.
+    Q_PROPERTY(QString channelName READ channelName NOTIFY channelChanged)
     Q_PROPERTY(QObject* scheduleType READ scheduleTypeObject NOTIFY scheduleTypeChanged)
     /// While a load is out.
     ZELVO_PROPERTY(bool, loading, false)
@@ -27,6 +29,7 @@ public:
     ~ScheduleList() override;
 
     const std::shared_ptr<model::Channel>& channel() const { return channel_; }
+    QString channelName() const { return channel_ ? channel_->channel_name() : QString(); }
     void setChannel(std::shared_ptr<model::Channel> channel);
     const std::shared_ptr<model::ScheduleType>& scheduleType() const { return scheduleType_; }
     void setScheduleType(std::shared_ptr<model::ScheduleType> type);

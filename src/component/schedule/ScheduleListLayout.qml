@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import ui
@@ -15,8 +17,8 @@ Card {
 
         PanelHeading {
             glyph: Icons.schedule
-            text: layout.screen.channel && layout.screen.channel.channel_name !== ""
-                  ? qsTrId("schedule_title") + " · " + layout.screen.channel.channel_name : qsTrId("schedule_title")
+            text: layout.screen.channelName !== "" ? qsTrId("schedule_title") + " · " + layout.screen.channelName
+                                                   : qsTrId("schedule_title")
             Layout.fillWidth: true
         }
         ListLook {
@@ -45,7 +47,7 @@ Card {
                 Layout.fillHeight: !parent.narrow
                 Layout.preferredHeight: parent.narrow ? Theme.minimumTouch : -1
                 Layout.preferredWidth: parent.narrow ? -1 : Math.round(layout.width * 0.3)
-                delegate: ScheduleRowRenderer {}
+                delegate: ScheduleRowRenderer { across: records.orientation === ListView.Horizontal }
             }
             Item {
                 Layout.fillWidth: true

@@ -9,7 +9,8 @@ Item {
     required property var item
 
     objectName: "scheduleRow" + index
-    readonly property bool across: ListView.view && ListView.view.orientation === ListView.Horizontal
+    /// Whether the records run as a row.
+    property bool across: false
 
     implicitWidth: label.implicitWidth + 2 * Theme.spacingLarge
     width: across || !ListView.view ? implicitWidth : ListView.view.width

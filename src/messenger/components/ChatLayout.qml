@@ -21,12 +21,11 @@ Item {
             ChatLines {
                 anchors.fill: parent
                 control: layout.screen.chatGroup
-                lineFontSize: layout.screen.lineFontSize
             }
             EmptyState {
                 anchors.centerIn: parent
                 width: parent.width
-                shown: layout.screen.lines.count === 0
+                shown: layout.screen.lineCount === 0
                 glyph: Icons.chat
                 text: qsTrId("chat_empty")
             }
