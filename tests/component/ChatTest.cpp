@@ -98,6 +98,30 @@ TEST_F(ChatTest, AsksTheServerTimeOnceAndThenTheNewLinesEveryTwoSeconds)
     EXPECT_EQ(chat.lines().size(), 1);
 }
 
+TEST_F(ChatTest, BeforeItsFirstEnableTheViewPollsUnderNoChannelOfItsOwn)
+{
+    logIn();
+    watch("101");
+    Chat chat;
+    place(chat);
+    clock.advance(2000ms);
+    ASSERT_EVENTUALLY(requests("listChat") == 1);
+    settled(chat);
+    ASSERT_EQ(chat.chatChache().size(), 1);
+    EXPECT_EQ(chat.chatChache().at(0).channel_id, "");
+    EXPECT_EQ(servers.http().receivedAt("listChat").at(0).fields.value("session_id"), "101");
+
+    servers.publicChat().post("101", "Ana", "seen before the enable");
+    clock.advance(2000ms);
+    ASSERT_EVENTUALLY(chat.lines().size() == 1);
+    settled(chat);
+    chat.chatEnable();
+    EXPECT_TRUE(chat.lines().empty());
+    settled(chat);
+    EXPECT_EQ(requests("getTime"), 2) << "its own channel starts from a server time of its own";
+    EXPECT_EQ(chat.chatChache().size(), 2);
+}
+
 TEST_F(ChatTest, PollsOnlyWhileTheChatToggleIsOnAndShown)
 {
     logIn();
