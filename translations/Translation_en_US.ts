@@ -131,5 +131,113 @@
         <source>Transition</source>
         <translation>Transition</translation>
     </message>
+    <message id="chat_title">
+        <source>Live chat</source>
+        <translation>Live chat</translation>
+    </message>
+    <message id="chat_empty">
+        <source>No messages yet. Say hello!</source>
+        <translation>No messages yet. Say hello!</translation>
+    </message>
+    <message id="chat_send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="pleaselogin">
+        <source>Please log in to join the chat.</source>
+        <translation>Please log in to join the chat.</translation>
+    </message>
+    <message id="pleaseselectchannel">
+        <source>Please choose a channel first.</source>
+        <translation>Please choose a channel first.</translation>
+    </message>
+    <message id="chatnotavailabelforvod">
+        <source>Chat is only open on live channels.</source>
+        <translation>Chat is only open on live channels.</translation>
+    </message>
+    <message id="usermenu_title">
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message id="login">
+        <source>Log in</source>
+        <translation>Log in</translation>
+    </message>
+    <message id="profile">
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message id="activity">
+        <source>Activity</source>
+        <translation>Activity</translation>
+    </message>
+    <message id="subscription">
+        <source>Subscription</source>
+        <translation>Subscription</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="menulist_title">
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message id="menu_play">
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message id="menu_pip">
+        <source>Picture in picture</source>
+        <translation>Picture in picture</translation>
+    </message>
+    <message id="menu_schedule">
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message id="menu_videos">
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message id="menu_open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="menu_empty">
+        <source>No channels to show.</source>
+        <translation>No channels to show.</translation>
+    </message>
+    <message id="menu_error">
+        <source>The channels could not be loaded.</source>
+        <translation>The channels could not be loaded.</translation>
+    </message>
+    <message id="detail_title">
+        <source>Now playing</source>
+        <translation>Now playing</translation>
+    </message>
+    <message id="detail_empty">
+        <source>Nothing is playing.</source>
+        <translation>Nothing is playing.</translation>
+    </message>
+    <message id="schedule_title">
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message id="schedule_empty">
+        <source>No programmes listed.</source>
+        <translation>No programmes listed.</translation>
+    </message>
+    <message id="schedule_entries_empty">
+        <source>Choose a day to see its programmes.</source>
+        <translation>Choose a day to see its programmes.</translation>
+    </message>
+    <message id="chat_prompt">
+        <source>Write a message…</source>
+        <translation>Write a message…</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,113 @@
         <source>Transition</source>
         <translation>切换方式</translation>
     </message>
+    <message id="chat_title">
+        <source>Live chat</source>
+        <translation>直播聊天</translation>
+    </message>
+    <message id="chat_empty">
+        <source>No messages yet. Say hello!</source>
+        <translation>还没有消息，来打个招呼吧！</translation>
+    </message>
+    <message id="chat_send">
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message id="pleaselogin">
+        <source>Please log in to join the chat.</source>
+        <translation>请先登录再参与聊天。</translation>
+    </message>
+    <message id="pleaseselectchannel">
+        <source>Please choose a channel first.</source>
+        <translation>请先选择一个频道。</translation>
+    </message>
+    <message id="chatnotavailabelforvod">
+        <source>Chat is only open on live channels.</source>
+        <translation>聊天仅在直播频道开放。</translation>
+    </message>
+    <message id="usermenu_title">
+        <source>Account</source>
+        <translation>账户</translation>
+    </message>
+    <message id="login">
+        <source>Log in</source>
+        <translation>登录</translation>
+    </message>
+    <message id="profile">
+        <source>Profile</source>
+        <translation>个人资料</translation>
+    </message>
+    <message id="activity">
+        <source>Activity</source>
+        <translation>观看记录</translation>
+    </message>
+    <message id="subscription">
+        <source>Subscription</source>
+        <translation>订阅</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message id="menulist_title">
+        <source>Channels</source>
+        <translation>频道</translation>
+    </message>
+    <message id="menu_play">
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message id="menu_pip">
+        <source>Picture in picture</source>
+        <translation>画中画</translation>
+    </message>
+    <message id="menu_schedule">
+        <source>Schedule</source>
+        <translation>节目单</translation>
+    </message>
+    <message id="menu_videos">
+        <source>Videos</source>
+        <translation>视频</translation>
+    </message>
+    <message id="menu_open">
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message id="menu_empty">
+        <source>No channels to show.</source>
+        <translation>暂无频道。</translation>
+    </message>
+    <message id="menu_error">
+        <source>The channels could not be loaded.</source>
+        <translation>无法加载频道。</translation>
+    </message>
+    <message id="detail_title">
+        <source>Now playing</source>
+        <translation>正在播放</translation>
+    </message>
+    <message id="detail_empty">
+        <source>Nothing is playing.</source>
+        <translation>当前没有播放内容。</translation>
+    </message>
+    <message id="schedule_title">
+        <source>Schedule</source>
+        <translation>节目单</translation>
+    </message>
+    <message id="schedule_empty">
+        <source>No programmes listed.</source>
+        <translation>暂无节目。</translation>
+    </message>
+    <message id="schedule_entries_empty">
+        <source>Choose a day to see its programmes.</source>
+        <translation>选择一天查看节目。</translation>
+    </message>
+    <message id="chat_prompt">
+        <source>Write a message…</source>
+        <translation>输入消息…</translation>
+    </message>
 </context>
 </TS>

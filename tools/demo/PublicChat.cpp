@@ -1,86 +1,59 @@
 #include "demo/PublicChat.h"
 
-#include "demo/Answers.h"
+#include <nlohmann/json.hpp>
 
 namespace demo {
 namespace {
 
-constexpr auto Format = "yyyy-MM-dd HH:mm:ss.zzz";
-
-struct SeedLine {
-    const char* name;
-    const char* message;
-};
-constexpr SeedLine SeedLines[] = {
-    {"Mira", "Evening everyone!"},
-    {"Tomasz", "Anyone else watching from the harbour?"},
-    {"Ada", "Great coverage tonight."},
-};
+Answer answer(const nlohmann::json& value)
+{
+    return {QByteArray::fromStdString(value.dump())};
+}
 
 } // namespace
 
-PublicChat::PublicChat(HttpServer& http, const Catalogue& live) : live_(live)
+PublicChat::PublicChat(HttpServer& http, const QString& root)
 {
-    // Lines from before the first server time, so that a viewer who joins sees only what is said after.
-    const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-600);
-    int line = 0;
-    for (const Json& category : live_.categories())
-        for (const Json& channel : category["channel_list"])
-            for (const SeedLine& seed : SeedLines)
-                lines_.push_back({{"chat_id", std::to_string(nextChatId_++)},
-                                  {"session_id", channel["channel_id"]},
-                                  {"account_id", "0"},
-                                  {"chat_date", start.addSecs(line++).toString(Format).toStdString()},
-                                  {"message", seed.message},
-                                  {"status", "1"},
-                                  {"display_name", seed.name},
-                                  {"channel_name", channel["channel_name"]}});
-    last_ = start.addSecs(line);
+    // A little of each channel's past, from before the first viewer's server time.
+    for (const char* session : {"101", "102", "104"}) {
+        post(session, "Mara", "Evening, everyone!");
+        post(session, "Tomasz", "Good picture tonight.");
+    }
 
-    http.handle("/ChatServer/api/chat/getTime", [this](const Received&) {
-        return jsonAnswer({{"serverTime", stamp().toStdString()}});
+    http.handle(root + "getTime", [this](const Received&) {
+        return answer({{"serverTime", serverTime().toStdString()}});
     });
-    http.handle("/ChatServer/api/chat/listChat", [this](const Received& request) {
-        const std::string session = request.fields.value("session_id").toStdString();
-        const std::string after = request.fields.value("chat_date").toStdString();
-        Json list = Json::array();
-        for (const Json& line : lines_)
-            if (line["session_id"] == session && line["chat_date"].get<std::string>() > after)
-                list.push_back(line);
-        return jsonAnswer({{"rcode", "SUCCESS"}, {"list", list}});
-    });
-    http.handle("/ChatServer/api/chat/addChat", [this](const Received& request) {
-        const QString message = request.fields.value("message").trimmed();
+
+    http.handle(root + "listChat", [this](const Received& request) {
         const QString session = request.fields.value("session_id");
-        const Json* channel = live_.channel(session);
-        if (!loggedIn(request) || message.isEmpty() || !channel)
-            return jsonAnswer({{"rcode", "FAILED"}, {"message", "Not posted"}});
-        lines_.push_back({{"chat_id", std::to_string(nextChatId_++)},
-                          {"session_id", session.toStdString()},
-                          {"account_id", request.fields.value("account_id").toStdString()},
-                          {"chat_date", stamp().toStdString()},
-                          {"message", message.left(500).toStdString()},
-                          {"status", "1"},
-                          {"display_name", ("Viewer " + request.fields.value("customer_id")).toStdString()},
-                          {"channel_name", (*channel)["channel_name"]}});
-        return jsonAnswer({{"rcode", "SUCCESS"}});
+        const QString after = request.fields.value("chat_date");
+        nlohmann::json list = nlohmann::json::array();
+        for (const Line& line : lines_)
+            if (line.session_id == session && line.chat_date > after)
+                list.push_back({{"session_id", line.session_id.toStdString()},
+                                {"account_id", line.account_id.toStdString()},
+                                {"display_name", line.display_name.toStdString()},
+                                {"message", line.message.toStdString()},
+                                {"chat_date", line.chat_date.toStdString()}});
+        return answer({{"rcode", "SUCCESS"}, {"list", list}});
+    });
+
+    http.handle(root + "addChat", [this](const Received& request) {
+        const QString message = request.fields.value("message");
+        const QString session = request.fields.value("session_id");
+        if (message.isEmpty() || session.isEmpty())
+            return answer({{"rcode", "FAILED"}});
+        const QString account = request.fields.value("account_id");
+        post(session, "Viewer " + account, message);
+        lines_.back().account_id = account;
+        return answer({{"rcode", "SUCCESS"}});
     });
 }
 
-QString PublicChat::stamp()
+void PublicChat::post(const QString& session, const QString& displayName, const QString& message)
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    last_ = now > last_ ? now : last_.addMSecs(1);
-    return last_.toString(Format);
-}
-
-Json PublicChat::lines(const QString& sessionId) const
-{
-    Json list = Json::array();
-    for (const Json& line : lines_)
-        if (line["session_id"] == sessionId.toStdString())
-            list.push_back(line);
-    return list;
+    now_ = now_.addSecs(1);
+    lines_.push_back({session, "", displayName, message, serverTime()});
 }
 
 } // namespace demo

@@ -36,7 +36,7 @@ Servers::Servers() : http_(std::make_unique<HttpServer>())
     vod_ = std::make_unique<VodService>(*http_, *library_);
     products_ = std::make_unique<ProductService>(*http_, *library_);
     pictures_ = std::make_unique<PictureService>(*http_, *library_);
-    publicChat_ = std::make_unique<PublicChat>(*http_, catalogue_);
+    publicChat_ = std::make_unique<PublicChat>(*http_);
 }
 
 Servers::~Servers() = default;
