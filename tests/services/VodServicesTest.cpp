@@ -142,6 +142,7 @@ TEST_F(VodServicesTest, ChannelDetailComesFromItsFixedAddress)
     EXPECT_EQ(changed.size(), 1);
     const auto& channel = service.channel();
     EXPECT_EQ(channel->channel_name(), "Harbour News 24");
+    EXPECT_TRUE(channel->thumbnail().startsWith(servers.contentHost() + "/media/thumbnail?id="));
     ASSERT_EQ(channel->scheduleList()->size(), 3);
     EXPECT_GT(channel->scheduleList()->at(0)->scheduleList()->size(), 5);
 }

@@ -183,6 +183,11 @@ QString Library::pictureAddress(const QString& id) const
     return contentHost_ + "/media/thumbnail?id=" + id;
 }
 
+std::string Library::absolute(const std::string& address) const
+{
+    return address.starts_with('/') ? text(contentHost_) + address : address;
+}
+
 void Library::makeTitles()
 {
     std::set<std::string> taken;

@@ -61,6 +61,8 @@ public:
     Picture picture(const QString& id) const;
 
     QString pictureAddress(const QString& id) const;
+    /// `address` with the content host in front when it names only a path.
+    std::string absolute(const std::string& address) const;
 
 private:
     void makeTitles();

@@ -88,6 +88,7 @@ VodService::VodService(HttpServer& http, const Library& library) : library_(libr
         if (!channel)
             return jsonAnswer({{"rcode", 0}, {"message", "No such channel"}});
         Json answer = *channel;
+        answer["thumbnail"] = library_.absolute(answer.value("thumbnail", ""));
         if (answer.contains("program_category_list"))
             for (Json& category : answer["program_category_list"])
                 for (Json& program : category["vod_list"])
