@@ -3,8 +3,13 @@
 #include "platform/http/Http.h"
 #include "platform/storage/Paths.h"
 
+#if __has_include("util/ImageUtil.h")
+#include "util/ImageUtil.h"
+#endif
+
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDynamicPropertyChangeEvent>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -12,17 +17,23 @@
 namespace component {
 namespace {
 
-/// The local copies of this run, by address.
+/// The direct copies of this run, by address.
 QHash<QString, QUrl>& copies()
 {
     static QHash<QString, QUrl> made;
     return made;
 }
 
+bool decodes(const QByteArray& bytes)
+{
+    QImage image;
+    return image.loadFromData(bytes);
+}
+
 /// Keeps `bytes` when they decode, and tells where.
 QUrl keep(const QString& address, const QByteArray& bytes)
 {
-    if (QImage image; !image.loadFromData(bytes))
+    if (!decodes(bytes))
         return {};
     const QString folder = storage::cacheFolder() + "/pictures";
     QDir().mkpath(folder);
@@ -33,6 +44,41 @@ QUrl keep(const QString& address, const QByteArray& bytes)
     return QUrl::fromLocalFile(file.fileName());
 }
 
+#if __has_include("util/ImageUtil.h")
+/// What the picture cache sets the `source` of, standing in for an image: each source it is given goes to
+/// `shown`, a picture only when it decodes.
+class CacheTarget : public QObject {
+public:
+    CacheTarget(QObject* owner, std::function<void(const QUrl&)> shown) : QObject(owner), shown_(std::move(shown)) {}
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::DynamicPropertyChange &&
+            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "source") {
+            const QUrl source = property("source").toUrl();
+            shown_(source == PictureSource::placeholder || readable(source) ? source : PictureSource::placeholder);
+        }
+        return QObject::event(event);
+    }
+
+private:
+    static bool readable(const QUrl& source)
+    {
+        if (source.isLocalFile()) {
+            QFile file(source.toLocalFile());
+            return file.open(QIODevice::ReadOnly) && decodes(file.readAll());
+        }
+        const QString text = source.toString();
+        const qsizetype comma = text.indexOf(',');
+        return source.scheme() == "data" && comma > 0 &&
+               decodes(QByteArray::fromBase64(text.mid(comma + 1).toLatin1()));
+    }
+
+    std::function<void(const QUrl&)> shown_;
+};
+#endif
+
 } // namespace
 
 void PictureSource::setAddress(const QString& address)
@@ -41,17 +87,54 @@ void PictureSource::setAddress(const QString& address)
         return;
     address_ = address;
     emit addressChanged();
-    const int request = ++request_;
-    if (address_.isEmpty()) {
-        show(placeholder);
+    load();
+}
+
+void PictureSource::setCached(bool cached)
+{
+    if (cached == cached_)
         return;
-    }
+    cached_ = cached;
+    emit cachedChanged();
+    if (!address_.isEmpty())
+        load();
+}
+
+void PictureSource::load()
+{
+    const int request = ++request_;
+    delete cacheTarget_;
+    show(placeholder);
+    if (address_.isEmpty())
+        return;
+    if (cached_)
+        fetchCached(request);
+    else
+        fetch(request);
+}
+
+void PictureSource::fetchCached(int request)
+{
+#if __has_include("util/ImageUtil.h")
+    auto* target = new CacheTarget(this, [this, request](const QUrl& source) {
+        if (request == request_)
+            show(source);
+    });
+    cacheTarget_ = target;
+    util::ImageUtil::setImageFromUrl(target, address_, placeholder.toString());
+#else
+    fetch(request);
+#endif
+}
+
+void PictureSource::fetch(int request)
+{
     if (const auto made = copies().constFind(address_); made != copies().constEnd()) {
         show(*made);
         return;
     }
-    show(placeholder);
-    http::Reply* reply = http::Client::instance().get({QUrl(address_), {}});
+    const QString address = address_;
+    http::Reply* reply = http::Client::instance().get({QUrl(address), {}});
     connect(reply, &http::Reply::finished, this, [this, request, address](const QByteArray& bytes) {
         const QUrl copy = keep(address, bytes);
         if (!copy.isEmpty())

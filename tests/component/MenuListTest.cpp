@@ -24,8 +24,11 @@ protected:
     MenuListTest()
     {
         servers.http().handle("/media/pictures/", [](const demo::Received& request) {
-            return request.path.endsWith("good.png") ? demo::Answer{png(), 200, "image/png"}
-                                                     : demo::Answer{"missing", 404, "text/plain"};
+            if (request.path.endsWith("good.png"))
+                return demo::Answer{png(), 200, "image/png"};
+            if (request.path.endsWith("garbage.png"))
+                return demo::Answer{"<html>not a picture</html>", 200, "image/png"};
+            return demo::Answer{"missing", 404, "text/plain"};
         });
     }
 
@@ -49,7 +52,11 @@ protected:
                    {"title", "Live"},
                    {"thumbnail", picture("good.png")},
                    {"sub_menu_list",
-                    {{{"menu_id", "11"}, {"menu_type", "channel"}, {"title", "Harbour News 24"}, {"product_id", "101"}},
+                    {{{"menu_id", "11"},
+                      {"menu_type", "channel"},
+                      {"title", "Harbour News 24"},
+                      {"product_id", "101"},
+                      {"thumbnail", picture("garbage.png")}},
                      {{"menu_id", "12"}, {"menu_type", "menu"}, {"title", "<b>Box sets</b>"}, {"product_id", "x"}},
                      {{"menu_id", "13"}, {"menu_type", "link"}, {"title", std::string(300, 'L')}}}}},
                   {{"menu_id", "2"}, {"title", "Films"}, {"thumbnail", picture("broken.png")}},
@@ -158,7 +165,10 @@ TEST_F(MenuListTest, PicturesFallBackToThePlaceholder)
     ASSERT_EVENTUALLY(requests("broken.png") == 1);
     support::processEvents();
     EXPECT_EQ(stage.find("tabPicture2")->property("source").toUrl(), placeholder);
-    EXPECT_EQ(stage.find("thumbnail0")->property("source").toUrl(), placeholder);
+    ASSERT_EVENTUALLY(requests("garbage.png") == 1);
+    // Time for its answer to arrive and be looked at; nothing tells when a picture is refused.
+    (void)support::eventually([] { return false; }, 300ms);
+    EXPECT_EQ(stage.find("thumbnail0")->property("source").toUrl(), placeholder) << "bytes that are no picture";
     ASSERT_EVENTUALLY(stage.find("tabPicture1")->property("status").toInt() == 1) << "the placeholder itself loads";
 }
 

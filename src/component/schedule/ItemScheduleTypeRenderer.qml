@@ -36,6 +36,7 @@ Item {
         id: thumbnail
         objectName: "scheduleTabPicture" + tab.index
         anchors { fill: parent; margins: Theme.spacing }
+        cached: false
         address: tab.screen.tabPicture(tab.item.thumbnail, Math.round(height))
     }
     Rectangle {
