@@ -183,7 +183,7 @@ std::optional<Rows> SqlDataManager::select(const QString& table, const Condition
         static const QRegularExpression orderTerm(R"(^[A-Za-z_][A-Za-z0-9_]*( COLLATE NOCASE)?( ASC| DESC)?$)");
         if (!orderTerm.match(order->first).hasMatch() || !orderTerm.match(order->second).hasMatch())
             return std::nullopt;
-        statement += " ORDER BY " + order->first + ' ' + order->second;
+        statement += " ORDER BY " + order->first + ", " + order->second;
     } else {
         statement += " ORDER BY id";
     }
