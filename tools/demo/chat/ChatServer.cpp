@@ -224,7 +224,7 @@ bool ChatServer::command(const QJsonObject& command)
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, controlPort_);
     if (!socket.waitForConnected(2000))
-        return error_ = "the chat server's control does not answer", false;
+        return error_ = "the chat server's control does not answer: " + tail(folder_.filePath("console.log")), false;
     socket.write("POST /zelvo_control/command HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
                  "Content-Type: application/json\r\nAuthorization: Bearer " +
                  controlSecret_.toUtf8() + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +

@@ -9,7 +9,10 @@ local json = require "util.json";
 local secret = module:get_option_string("zelvo_control_secret");
 local host = module.host;
 local groups_host = "groups." .. host;
-local groups = storagemanager.open(groups_host, "groups");
+-- The groups' host starts after this one, so its store is opened when a command needs it.
+local function group_store()
+	return storagemanager.open(groups_host, "groups");
+end
 local waiting = module:open_store("friend_requests");
 local muc_user = "http://jabber.org/protocol/muc#user";
 
@@ -66,6 +69,7 @@ function commands.friend_request(command)
 end
 
 function commands.group(command)
+	local groups = group_store();
 	local group = groups:get(command.group) or { members = {}, invited = {} };
 	group.name = command.name;
 	if command.member then
@@ -75,6 +79,7 @@ function commands.group(command)
 end
 
 function commands.invite(command)
+	local groups = group_store();
 	local group = groups:get(command.group);
 	if not group then
 		return nil, "no such group";
@@ -93,6 +98,7 @@ function commands.invite(command)
 end
 
 function commands.answer(command)
+	local groups = group_store();
 	local group = groups:get(command.group);
 	if not group then
 		return nil, "no such group";
