@@ -85,7 +85,7 @@ protected:
 
 TEST_F(ChatRestart, AfterProsodyIsKilledAndStartedAgainTheClientIsBackWithinOnePeriod)
 {
-    logInClient();
+    ASSERT_NO_FATAL_FAILURE(logInClient());
     servers.chat()->kill();
     ASSERT_EVENTUALLY(!connection().isLoggedIn() && connection().reconnecting());
     ASSERT_TRUE(servers.chat()->start()) << servers.chat()->error().toStdString();

@@ -70,7 +70,7 @@ ActionResult await(Signal signal)
 
 TEST_F(Chat, FriendsTalkBothWaysAndKeepTheirHistoryAcrossARestart)
 {
-    logInClient();
+    ASSERT_NO_FATAL_FAILURE(logInClient());
     Announced announced;
     Peer& bob = peer("bob@example.test");
     const QString ada = me()->account_id();
@@ -133,7 +133,7 @@ TEST_F(Chat, FriendsTalkBothWaysAndKeepTheirHistoryAcrossARestart)
 
 TEST_F(Chat, AGroupWithAnInvitationCarriesPostsToItsMembers)
 {
-    logInClient();
+    ASSERT_NO_FATAL_FAILURE(logInClient());
     Announced announced;
     Peer& bob = peer("bob@example.test");
     const QString ada = me()->account_id();
@@ -195,7 +195,7 @@ TEST_F(Chat, AGroupWithAnInvitationCarriesPostsToItsMembers)
 
 TEST_F(Chat, EveryFriendRequestOfABurstIsReportedWithItsOwnId)
 {
-    logInClient();
+    ASSERT_NO_FATAL_FAILURE(logInClient());
     Announced announced;
     QStringList requesters;
     for (const char* email : {"p1@example.test", "p2@example.test", "p3@example.test"}) {
@@ -216,7 +216,7 @@ TEST_F(Chat, EveryFriendRequestOfABurstIsReportedWithItsOwnId)
 
 TEST_F(Chat, ABurstOfAThousandMessagesIsStoredWholeAndInOrder)
 {
-    logInClient();
+    ASSERT_NO_FATAL_FAILURE(logInClient());
     Announced announced;
     Peer& bob = peer("bob@example.test");
     constexpr int burst = 1000;
@@ -233,7 +233,7 @@ TEST_F(Chat, ABurstOfAThousandMessagesIsStoredWholeAndInOrder)
 
 TEST_F(Chat, AForcedLogOutIsAnnouncedAndStoresNothing)
 {
-    logInClient();
+    ASSERT_NO_FATAL_FAILURE(logInClient());
     QList<MirunLoginEvent> ended;
     QObject::connect(&connection(), &ConnectionManager::onLoggedinOtherDevice,
                      [&](const MirunLoginEvent& event) { ended << event; });
@@ -248,7 +248,7 @@ TEST_F(Chat, AForcedLogOutIsAnnouncedAndStoresNothing)
 
 TEST_F(Chat, ClearingTheAccountEndsTheChatSession)
 {
-    logInClient();
+    ASSERT_NO_FATAL_FAILURE(logInClient());
     MirunUserManager::getInstance().saveMirunUser(nullptr);
     ASSERT_EVENTUALLY(!connection().isLoggedIn());
     EXPECT_FALSE(connection().reconnecting());

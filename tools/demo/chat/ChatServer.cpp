@@ -205,9 +205,11 @@ bool ChatServer::start()
             error_ = "prosody stopped: " + tail(folder_.filePath("console.log"));
             return false;
         }
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, port_);
-        if (probe.waitForConnected(200))
+        // Both the chat port and the control port, which the server opens a moment apart.
+        QTcpSocket chat, control;
+        chat.connectToHost(QHostAddress::LocalHost, port_);
+        control.connectToHost(QHostAddress::LocalHost, controlPort_);
+        if (chat.waitForConnected(200) && control.waitForConnected(200))
             return true;
         QThread::msleep(50);
     }
@@ -223,7 +225,7 @@ bool ChatServer::command(const QJsonObject& command)
     const QByteArray body = QJsonDocument(command).toJson(QJsonDocument::Compact);
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, controlPort_);
-    if (!socket.waitForConnected(2000))
+    if (!socket.waitForConnected(static_cast<int>(std::chrono::milliseconds(commandLimit).count())))
         return error_ = "the chat server's control does not answer: " + tail(folder_.filePath("console.log")), false;
     socket.write("POST /zelvo_control/command HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
                  "Content-Type: application/json\r\nAuthorization: Bearer " +
