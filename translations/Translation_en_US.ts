@@ -239,5 +239,21 @@
         <source>Write a message…</source>
         <translation>Write a message…</translation>
     </message>
+    <message id="httprequesterror">
+        <source>Unable to reach the server. Please check your connection.</source>
+        <translation>Unable to reach the server. Please check your connection.</translation>
+    </message>
+    <message id="areyousure">
+        <source>Are you sure?</source>
+        <translation>Are you sure?</translation>
+    </message>
+    <message id="unabletoremovefriend">
+        <source>Unable to remove this friend.</source>
+        <translation>Unable to remove this friend.</translation>
+    </message>
+    <message id="unabletoreplyinvitation">
+        <source>Unable to answer this invitation.</source>
+        <translation>Unable to answer this invitation.</translation>
+    </message>
 </context>
 </TS>

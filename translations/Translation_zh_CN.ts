@@ -239,5 +239,21 @@
         <source>Write a message…</source>
         <translation>输入消息…</translation>
     </message>
+    <message id="httprequesterror">
+        <source>Unable to reach the server. Please check your connection.</source>
+        <translation>无法连接服务器，请检查网络连接。</translation>
+    </message>
+    <message id="areyousure">
+        <source>Are you sure?</source>
+        <translation>确定吗？</translation>
+    </message>
+    <message id="unabletoremovefriend">
+        <source>Unable to remove this friend.</source>
+        <translation>无法删除该好友。</translation>
+    </message>
+    <message id="unabletoreplyinvitation">
+        <source>Unable to answer this invitation.</source>
+        <translation>无法回复该邀请。</translation>
+    </message>
 </context>
 </TS>

@@ -37,13 +37,35 @@ Servers::Servers() : http_(std::make_unique<HttpServer>())
     products_ = std::make_unique<ProductService>(*http_, *library_);
     pictures_ = std::make_unique<PictureService>(*http_, *library_);
     publicChat_ = std::make_unique<PublicChat>(*http_);
+    messenger_ = std::make_unique<MessengerService>(*http_, ChatServer::Options{}.domain);
+}
+
+bool Servers::startChat(QString* error)
+{
+    if (chat_ && chat_->running())
+        return true;
+    auto chat = std::make_unique<ChatServer>();
+    if (!chat->start()) {
+        if (error)
+            *error = chat->error();
+        return false;
+    }
+    chat_ = std::move(chat);
+    messenger_->setChatServer(chat_.get());
+    return true;
 }
 
 Servers::~Servers() = default;
 
 QList<std::pair<QByteArray, QByteArray>> Servers::clientEnvironment() const
 {
-    return {{"ZELVO_GLOBAL_HOST", globalHost().toUtf8()}, {"ZELVO_CONTENT_HOST", contentHost().toUtf8()}};
+    QList<std::pair<QByteArray, QByteArray>> environment = {{"ZELVO_GLOBAL_HOST", globalHost().toUtf8()},
+                                                            {"ZELVO_CONTENT_HOST", contentHost().toUtf8()},
+                                                            {"ZELVO_MESSENGER_HOST", http_->address().toUtf8()}};
+    if (chat_)
+        environment += {{"ZELVO_CHAT_HOST", (chat_->host() + ':' + QString::number(chat_->port())).toUtf8()},
+                        {"ZELVO_CA_FILE", chat_->caFile().toUtf8()}};
+    return environment;
 }
 
 void Servers::serveGlobal()

@@ -5,12 +5,14 @@
 #include "demo/CustomerService.h"
 #include "demo/HttpServer.h"
 #include "demo/Library.h"
+#include "demo/MessengerService.h"
 #include "demo/PictureService.h"
 #include "demo/PlayService.h"
 #include "demo/ProductService.h"
 #include "demo/PublicChat.h"
 #include "demo/SubscriptionService.h"
 #include "demo/VodService.h"
+#include "demo/chat/ChatServer.h"
 #include "demo/media/MediaServer.h"
 
 #include <memory>
@@ -32,6 +34,13 @@ public:
     ProductService& products() { return *products_; }
     PublicChat& publicChat() { return *publicChat_; }
     CustomerService& customers() { return customers_; }
+    MessengerService& messenger() { return *messenger_; }
+
+    /// Starts the chat server (Prosody) that carries the messenger's messages; false, with the reason, when it
+    /// cannot start. The messenger works without one, but no message then travels.
+    [[nodiscard]] bool startChat(QString* error = nullptr);
+    /// The running chat server, or null.
+    ChatServer* chat() { return chat_.get(); }
 
     /// The accounts offered for trying the client by hand.
     static QList<DemoAccount> demoAccounts() { return CustomerService::demoAccounts(); }
@@ -66,6 +75,8 @@ private:
     std::unique_ptr<ProductService> products_;
     std::unique_ptr<PictureService> pictures_;
     std::unique_ptr<PublicChat> publicChat_;
+    std::unique_ptr<MessengerService> messenger_;
+    std::unique_ptr<ChatServer> chat_;
     CustomerService customers_{*http_, catalogue_};
     SubscriptionService subscriptions_{*http_, customers_};
     bool commercial_ = false;

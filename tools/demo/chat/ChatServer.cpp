@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QJsonDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QUuid>
 
 #include <csignal>
 
@@ -19,11 +21,15 @@ using namespace std::chrono_literals;
 
 constexpr auto startLimit = 20s;
 constexpr auto toolLimit = 60s;
+constexpr auto commandLimit = 5s;
 
-quint16 freePort()
+/// Two distinct free ports: the probes hold theirs until both are known.
+std::pair<quint16, quint16> freePorts()
 {
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
+    QTcpServer first, second;
+    if (!first.listen(QHostAddress::LocalHost) || !second.listen(QHostAddress::LocalHost))
+        return {0, 0};
+    return {first.serverPort(), second.serverPort()};
 }
 
 bool write(const QString& path, const QByteArray& content)
@@ -97,8 +103,9 @@ bool ChatServer::prepare()
         return true;
     if (!folder_.isValid())
         return error_ = "no temporary folder: " + folder_.errorString(), false;
-    port_ = freePort();
-    if (port_ == 0)
+    std::tie(port_, controlPort_) = freePorts();
+    controlSecret_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (port_ == 0 || controlPort_ == 0)
         return error_ = "no free port on loopback", false;
 
     const QString certs = folder_.filePath("certs");
@@ -106,7 +113,7 @@ bool ChatServer::prepare()
     QDir().mkpath(certs);
     QDir().mkpath(modules);
     QDir().mkpath(folder_.filePath("data"));
-    for (const char* module : {"mod_zelvo_accounts.lua", "mod_zelvo_groups.lua"}) {
+    for (const char* module : {"mod_zelvo_accounts.lua", "mod_zelvo_groups.lua", "mod_zelvo_control.lua"}) {
         QFile source(QString(":/demo/chat/") + module);
         if (!source.open(QIODevice::ReadOnly) || !write(modules + '/' + module, source.readAll()))
             return error_ = QString("cannot install ") + module, false;
@@ -144,14 +151,17 @@ interfaces = { "127.0.0.1" }
 c2s_ports = { %2 }
 s2s_ports = { }
 component_ports = { }
-http_ports = { }
+http_ports = { %4 }
+http_interfaces = { "127.0.0.1" }
+http_default_host = "%3"
 https_ports = { }
 c2s_require_encryption = true
 authentication = "internal_hashed"
 storage = "internal"
 log = { debug = "%1/debug.log"; info = "*console" }
 ssl = { certificate = "%1/certs/server.crt"; key = "%1/certs/server.key" }
-modules_enabled = { "roster"; "saslauth"; "tls"; "ping"; "disco"; "zelvo_accounts" }
+modules_enabled = { "roster"; "saslauth"; "tls"; "ping"; "disco"; "offline"; "zelvo_accounts"; "zelvo_control" }
+zelvo_control_secret = "%5"
 modules_disabled = { "s2s" }
 
 VirtualHost "%3"
@@ -159,7 +169,9 @@ Component "groups.%3" "zelvo_groups"
 )")
                                       .arg(folder)
                                       .arg(port_)
-                                      .arg(options_.domain);
+                                      .arg(options_.domain)
+                                      .arg(controlPort_)
+                                      .arg(controlSecret_);
     if (!write(folder + "/prosody.cfg.lua", configuration.toUtf8()))
         return error_ = "cannot write the configuration", false;
     return true;
@@ -193,15 +205,44 @@ bool ChatServer::start()
             error_ = "prosody stopped: " + tail(folder_.filePath("console.log"));
             return false;
         }
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, port_);
-        if (probe.waitForConnected(200))
+        // Both the chat port and the control port, which the server opens a moment apart.
+        QTcpSocket chat, control;
+        chat.connectToHost(QHostAddress::LocalHost, port_);
+        control.connectToHost(QHostAddress::LocalHost, controlPort_);
+        if (chat.waitForConnected(200) && control.waitForConnected(200))
             return true;
         QThread::msleep(50);
     }
     error_ = "prosody did not accept connections: " + tail(folder_.filePath("console.log"));
     kill();
     return false;
+}
+
+bool ChatServer::command(const QJsonObject& command)
+{
+    if (!running())
+        return error_ = "the chat server is not running", false;
+    const QByteArray body = QJsonDocument(command).toJson(QJsonDocument::Compact);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, controlPort_);
+    if (!socket.waitForConnected(static_cast<int>(std::chrono::milliseconds(commandLimit).count())))
+        return error_ = "the chat server's control does not answer: " + tail(folder_.filePath("console.log")), false;
+    socket.write("POST /zelvo_control/command HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                 "Content-Type: application/json\r\nAuthorization: Bearer " +
+                 controlSecret_.toUtf8() + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+                 body);
+    QByteArray answer;
+    const QDeadlineTimer deadline(commandLimit);
+    while (!deadline.hasExpired() && socket.state() == QAbstractSocket::ConnectedState) {
+        socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+        answer += socket.readAll();
+    }
+    answer += socket.readAll();
+    if (!answer.startsWith("HTTP/1.1 200"))
+        return error_ = "the chat server refused " + command.value("op").toString() + ": " +
+                        QString::fromUtf8(answer.left(300)),
+               false;
+    return true;
 }
 
 void ChatServer::pause()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -39,6 +40,11 @@ public:
     /// Adds a user with a password; the server may be running or not.
     [[nodiscard]] bool addUser(const QString& name, const QString& password);
 
+    /// Runs a command of the messenger's REST stand-in in the running server, waiting for it to be done:
+    /// {"op":"user", user, password}, {"op":"friend_request", from, to}, {"op":"group", group, name, member},
+    /// {"op":"invite", group, invitee, inviter, invitation_id}, {"op":"answer", group, member, accept}.
+    [[nodiscard]] bool command(const QJsonObject& command);
+
     QString host() const { return "localhost"; }
     quint16 port() const { return port_; }
     QString domain() const { return options_.domain; }
@@ -58,6 +64,8 @@ private:
     QTemporaryDir folder_;
     std::unique_ptr<QProcess> server_;
     quint16 port_ = 0;
+    quint16 controlPort_ = 0;
+    QString controlSecret_;
     bool prepared_ = false;
     QString error_;
 };

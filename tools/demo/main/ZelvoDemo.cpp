@@ -14,6 +14,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     demo::Servers servers;
+    if (QString why; !servers.startChat(&why))
+        std::fprintf(stderr, "The chat server cannot start, so the messenger carries no messages: %s\n",
+                     qPrintable(why));
     for (const auto& [name, value] : servers.clientEnvironment())
         std::printf("%s=%s\n", name.constData(), value.constData());
     for (const demo::DemoAccount& account : demo::Servers::demoAccounts())
