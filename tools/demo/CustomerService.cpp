@@ -301,9 +301,11 @@ void CustomerService::serveLists(HttpServer& http)
                         auto month = std::find_if(summary.begin(), summary.end(), [&](const Json& row) {
                             return row["month"] == transaction["month"];
                         });
-                        if (month == summary.end())
+                        // A new row moves the others, so the found one is taken before it is added.
+                        const bool known = month != summary.end();
+                        if (!known)
                             summary.push_back({{"month", transaction["month"]}, {"total", 0.0}});
-                        Json& row = month == summary.end() ? summary.back() : *month;
+                        Json& row = known ? *month : summary.back();
                         row["total"] = row["total"].get<double>() + price;
                     }
                     for (Json& row : summary)
