@@ -11,6 +11,9 @@ Item {
     property int cardWidth: 30 * Theme.fontSize
     property string title
     property string subtitle
+    readonly property alias card: card
+    // On a short window the subtitle gives its room to the form.
+    readonly property bool compact: height < 560
 
     // Brings the top of the content, where the message line stands, into view.
     function showTop() { flick.contentY = 0 }
@@ -26,11 +29,11 @@ Item {
 
     Card {
         id: card
-        readonly property int pad: Math.round(1.75 * Theme.spacingLarge)
+        readonly property int pad: Math.round((frame.compact ? 1 : 1.75) * Theme.spacingLarge)
         anchors.centerIn: parent
         width: Math.min(frame.cardWidth, frame.width - 2 * Theme.spacingLarge)
         height: Math.min(column.implicitHeight + 2 * pad, frame.height - 2 * Theme.spacing)
-        color: Qt.rgba(0.06, 0.07, 0.1, 0.94)
+        color: Qt.rgba(0.06, 0.07, 0.1, 0.98)
 
         Flickable {
             id: flick
@@ -55,7 +58,8 @@ Item {
                 }
                 Text {
                     Layout.fillWidth: true
-                    Layout.topMargin: Theme.spacingSmall
+                    Layout.topMargin: frame.compact ? 0 : Theme.spacingSmall
+                    Layout.rightMargin: Theme.touchTarget
                     text: frame.title
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -67,7 +71,7 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     Layout.bottomMargin: Theme.spacing
-                    visible: frame.subtitle !== ""
+                    visible: frame.subtitle !== "" && !frame.compact
                     text: frame.subtitle
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap

@@ -6,6 +6,8 @@ import ui
 Card {
     id: page
 
+    color: Qt.rgba(0.078, 0.09, 0.12, 0.985)
+
     default property alias content: body.data
     property string title
 

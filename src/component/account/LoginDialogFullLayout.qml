@@ -38,6 +38,13 @@ AccountDialogFrame {
 
     AccountField { control: layout.screen.email; caption: qsTrId("acc_email") }
     AccountField { control: layout.screen.customerName; caption: qsTrId("acc_name") }
+    TextButton {
+        Layout.fillWidth: true
+        Layout.bottomMargin: Theme.spacing
+        control: layout.screen.btnUpdateProfile
+        kind: "tonal"
+        text: qsTrId("acc_save_name")
+    }
     AccountField { control: layout.screen.oldPassword; caption: qsTrId("acc_old_password") }
     AccountField {
         control: layout.screen.password
@@ -60,11 +67,6 @@ AccountDialogFrame {
         control: layout.screen.btnResendVerification
         kind: "tonal"
         text: qsTrId("acc_resend_verification")
-    }
-    TextButton {
-        Layout.fillWidth: true
-        control: layout.screen.btnUpdateProfile
-        text: qsTrId("acc_save_name")
     }
     TextButton {
         Layout.fillWidth: true

@@ -13,8 +13,8 @@ AccountDialogFrame {
     subtitle: qsTrId("acc_sub_small_login")
 
     IconButton {
-        Layout.alignment: Qt.AlignRight
-        Layout.topMargin: -Theme.touchTarget - Theme.spacing
+        parent: layout.card
+        anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
         control: layout.screen.btnClose
         glyph: Icons.close
         backed: false
