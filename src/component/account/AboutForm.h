@@ -10,7 +10,7 @@ class AboutForm : public ui::Screen {
     QML_ELEMENT
 public:
     /// Nothing to refresh: the page only shows its texts.
-    Q_INVOKABLE void init(const QVariant& = {}) {}
+    Q_INVOKABLE void init() {}
 };
 
 } // namespace component

@@ -33,7 +33,7 @@ Item {
         anchors.centerIn: parent
         width: Math.min(frame.cardWidth, frame.width - 2 * Theme.spacingLarge)
         height: Math.min(column.implicitHeight + 2 * pad, frame.height - 2 * Theme.spacing)
-        color: Qt.rgba(0.06, 0.07, 0.1, 0.98)
+        color: Theme.background
 
         Flickable {
             id: flick

@@ -6,7 +6,7 @@ import ui
 Card {
     id: page
 
-    color: Qt.rgba(0.078, 0.09, 0.12, 0.985)
+    color: Theme.background
 
     default property alias content: column.data
     property string title

@@ -112,7 +112,7 @@ void LoginForm::completed()
     init();
 }
 
-void LoginForm::init(const QVariant&)
+void LoginForm::init()
 {
     customer(core::UserActivity::getInstance().getCustomer());
     setCurrentState(customer_ ? "profile" : "login");

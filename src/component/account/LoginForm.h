@@ -48,8 +48,8 @@ public:
 
     LoginForm();
 
-    /// Shows the stored customer's profile, or the login when none is stored. The argument is not used.
-    Q_INVOKABLE void init(const QVariant& event = {});
+    /// Shows the stored customer's profile, or the login when none is stored.
+    Q_INVOKABLE void init();
 
     const std::shared_ptr<model::Customer>& customer() const { return customer_; }
     void customer(std::shared_ptr<model::Customer> customer);

@@ -38,7 +38,7 @@ void MyActivityForm::followList()
     emptyNote()->show(CustomerServices::getInstance().customerHistoryList().empty());
 }
 
-void MyActivityForm::init(const QVariant&)
+void MyActivityForm::init()
 {
     const auto stored = core::UserActivity::getInstance().getCustomer();
     if (!stored)

@@ -18,8 +18,8 @@ public:
 
     MyActivityForm();
 
-    /// Asks for the stored customer's history. The argument is not used.
-    Q_INVOKABLE void init(const QVariant& event = {});
+    /// Asks for the stored customer's history.
+    Q_INVOKABLE void init();
 
     /// The texts of a row: `rowNumber`, `title`, `descr` with `descrShown`, `res`, `time` and `watchFrom`.
     Q_INVOKABLE QVariantMap describe(int index) const;

@@ -17,7 +17,7 @@ MyGroupForm::MyGroupForm()
     follow();
 }
 
-void MyGroupForm::init(const QVariant&)
+void MyGroupForm::init()
 {
     const auto stored = core::UserActivity::getInstance().getCustomer();
     if (!stored)

@@ -16,8 +16,8 @@ public:
 
     MyGroupForm();
 
-    /// Asks for the groups of the stored customer. The argument is not used.
-    Q_INVOKABLE void init(const QVariant& event = {});
+    /// Asks for the groups of the stored customer.
+    Q_INVOKABLE void init();
 
     /// Whether a row shows its tick: all but a `selected` of 0, "0", "" or false; also when it is absent.
     Q_INVOKABLE static bool ticked(const QVariant& entry);

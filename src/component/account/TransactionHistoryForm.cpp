@@ -16,7 +16,7 @@ TransactionHistoryForm::TransactionHistoryForm()
     follow();
 }
 
-void TransactionHistoryForm::init(const QVariant&)
+void TransactionHistoryForm::init()
 {
     const auto stored = core::UserActivity::getInstance().getCustomer();
     if (!stored)

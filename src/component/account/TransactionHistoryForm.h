@@ -14,8 +14,8 @@ public:
 
     TransactionHistoryForm();
 
-    /// Asks for the summary, then for the transactions themselves. The argument is not used.
-    Q_INVOKABLE void init(const QVariant& event = {});
+    /// Asks for the summary, then for the transactions themselves.
+    Q_INVOKABLE void init();
 };
 
 } // namespace component

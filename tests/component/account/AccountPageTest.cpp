@@ -1,5 +1,6 @@
 #include "AccountFixture.h"
 #include "component/account/LoginForm.h"
+#include "support/LogCapture.h"
 
 using component::AccountHandOver;
 using component::LoginForm;
@@ -152,6 +153,7 @@ TEST_F(AccountPageTest, ChangesThePasswordForTheStoreAndTheMessenger)
     }
     EXPECT_TRUE(servers.http().receivedAt("customer/change_password").isEmpty());
 
+    const support::LogCapture log;
     fill("oldPassword", "zelvo-demo-1");
     fill("password", "brand-new-1");
     fill("repassword", "brand-new-1");
@@ -160,6 +162,9 @@ TEST_F(AccountPageTest, ChangesThePasswordForTheStoreAndTheMessenger)
     EXPECT_EQ(storedPassword(), "brand-new-1");
     ASSERT_EQ(messengerPasswords.size(), 1);
     EXPECT_EQ(messengerPasswords[0][1].toString(), "brand-new-1");
+    EXPECT_THAT(log.text().toStdString(), testing::Not(testing::HasSubstr("brand-new-1")));
+    EXPECT_THAT(log.text().toStdString(), testing::Not(testing::HasSubstr("zelvo-demo-1")));
+    EXPECT_THAT(log.text().toStdString(), testing::HasSubstr("change_password")) << "the log was on";
 }
 
 TEST_F(AccountPageTest, EmailFormsReturnToTheLoginAndFailuresGiveTheTextBack)
