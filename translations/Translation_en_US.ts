@@ -255,5 +255,305 @@
         <source>Unable to answer this invitation.</source>
         <translation>Unable to answer this invitation.</translation>
     </message>
+    <message id="insertuidandpas">
+        <source>Please enter your e-mail address and password.</source>
+        <translation>Please enter your e-mail address and password.</translation>
+    </message>
+    <message id="passwordsixchar">
+        <source>The password needs at least 6 characters.</source>
+        <translation>The password needs at least 6 characters.</translation>
+    </message>
+    <message id="emailisrequired">
+        <source>Please enter your e-mail address.</source>
+        <translation>Please enter your e-mail address.</translation>
+    </message>
+    <message id="invalidemailformat">
+        <source>That e-mail address does not look right.</source>
+        <translation>That e-mail address does not look right.</translation>
+    </message>
+    <message id="nameisrequired">
+        <source>Please enter your name.</source>
+        <translation>Please enter your name.</translation>
+    </message>
+    <message id="mobilenoisrequired">
+        <source>Please enter your mobile number.</source>
+        <translation>Please enter your mobile number.</translation>
+    </message>
+    <message id="passwordisrequired">
+        <source>Please enter a password.</source>
+        <translation>Please enter a password.</translation>
+    </message>
+    <message id="newpasswordrequired">
+        <source>Please enter a new password.</source>
+        <translation>Please enter a new password.</translation>
+    </message>
+    <message id="oldpasswordrequired">
+        <source>Please enter your current password.</source>
+        <translation>Please enter your current password.</translation>
+    </message>
+    <message id="invalidandretypepassword">
+        <source>The two passwords do not match.</source>
+        <translation>The two passwords do not match.</translation>
+    </message>
+    <message id="checkyouremail">
+        <source>Please check your e-mail for the link to reset your password.</source>
+        <translation>Please check your e-mail for the link to reset your password.</translation>
+    </message>
+    <message id="acc_title_login">
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="acc_title_signup">
+        <source>Create your account</source>
+        <translation>Create your account</translation>
+    </message>
+    <message id="acc_title_forget">
+        <source>Forgot your password?</source>
+        <translation>Forgot your password?</translation>
+    </message>
+    <message id="acc_title_resend">
+        <source>Activation e-mail</source>
+        <translation>Activation e-mail</translation>
+    </message>
+    <message id="acc_title_profile">
+        <source>Your account</source>
+        <translation>Your account</translation>
+    </message>
+    <message id="acc_title_edit">
+        <source>Edit profile</source>
+        <translation>Edit profile</translation>
+    </message>
+    <message id="acc_title_relogin">
+        <source>Sign in again</source>
+        <translation>Sign in again</translation>
+    </message>
+    <message id="acc_sub_login">
+        <source>Watch live channels and films on every screen.</source>
+        <translation>Watch live channels and films on every screen.</translation>
+    </message>
+    <message id="acc_sub_signup">
+        <source>It takes a minute. We will send you an e-mail to confirm it.</source>
+        <translation>It takes a minute. We will send you an e-mail to confirm it.</translation>
+    </message>
+    <message id="acc_sub_forget">
+        <source>Enter your e-mail address and we will send you a link to reset it.</source>
+        <translation>Enter your e-mail address and we will send you a link to reset it.</translation>
+    </message>
+    <message id="acc_sub_small_login">
+        <source>Sign in to go on.</source>
+        <translation>Sign in to go on.</translation>
+    </message>
+    <message id="acc_email">
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="acc_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="acc_mobile">
+        <source>Mobile number</source>
+        <translation>Mobile number</translation>
+    </message>
+    <message id="acc_password">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="acc_retype_password">
+        <source>Repeat password</source>
+        <translation>Repeat password</translation>
+    </message>
+    <message id="acc_old_password">
+        <source>Current password</source>
+        <translation>Current password</translation>
+    </message>
+    <message id="acc_new_password">
+        <source>New password</source>
+        <translation>New password</translation>
+    </message>
+    <message id="acc_retype_new_password">
+        <source>Repeat new password</source>
+        <translation>Repeat new password</translation>
+    </message>
+    <message id="acc_sign_in">
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="acc_create_account">
+        <source>Create account</source>
+        <translation>Create account</translation>
+    </message>
+    <message id="acc_send_reset">
+        <source>Send reset link</source>
+        <translation>Send reset link</translation>
+    </message>
+    <message id="acc_resend_verification">
+        <source>Send activation e-mail again</source>
+        <translation>Send activation e-mail again</translation>
+    </message>
+    <message id="acc_forgot_password">
+        <source>Forgot password?</source>
+        <translation>Forgot password?</translation>
+    </message>
+    <message id="acc_to_signup">
+        <source>New here? Create an account</source>
+        <translation>New here? Create an account</translation>
+    </message>
+    <message id="acc_to_resend">
+        <source>Activation e-mail</source>
+        <translation>Activation e-mail</translation>
+    </message>
+    <message id="acc_back_to_login">
+        <source>Back to sign in</source>
+        <translation>Back to sign in</translation>
+    </message>
+    <message id="acc_edit_profile">
+        <source>Edit profile</source>
+        <translation>Edit profile</translation>
+    </message>
+    <message id="acc_save_name">
+        <source>Save name</source>
+        <translation>Save name</translation>
+    </message>
+    <message id="acc_save_profile">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="acc_change_password">
+        <source>Change password</source>
+        <translation>Change password</translation>
+    </message>
+    <message id="acc_logout">
+        <source>Sign out</source>
+        <translation>Sign out</translation>
+    </message>
+    <message id="acc_groups">
+        <source>My groups</source>
+        <translation>My groups</translation>
+    </message>
+    <message id="acc_transactions">
+        <source>Transactions</source>
+        <translation>Transactions</translation>
+    </message>
+    <message id="acc_no_history">
+        <source>Nothing watched yet. What you watch shows up here.</source>
+        <translation>Nothing watched yet. What you watch shows up here.</translation>
+    </message>
+    <message id="acc_no_groups">
+        <source>No groups to show.</source>
+        <translation>No groups to show.</translation>
+    </message>
+    <message id="acc_no_transactions">
+        <source>No transactions yet.</source>
+        <translation>No transactions yet.</translation>
+    </message>
+    <message id="acc_display">
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message id="acc_font_size">
+        <source>Text size</source>
+        <translation>Text size</translation>
+    </message>
+    <message id="acc_icon_size">
+        <source>Icon size</source>
+        <translation>Icon size</translation>
+    </message>
+    <message id="acc_click_sound">
+        <source>Click sound</source>
+        <translation>Click sound</translation>
+    </message>
+    <message id="acc_language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="acc_video_format">
+        <source>Video format</source>
+        <translation>Video format</translation>
+    </message>
+    <message id="acc_video_format_note">
+        <source>Low uses less data and battery.</source>
+        <translation>Low uses less data and battery.</translation>
+    </message>
+    <message id="acc_apply">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="acc_about_1">
+        <source>Zelvo brings live television and films on demand to your phone and tablet.</source>
+        <translation>Zelvo brings live television and films on demand to your phone and tablet.</translation>
+    </message>
+    <message id="acc_about_2">
+        <source>Watch a second channel in a small window, follow the schedule and chat with other viewers.</source>
+        <translation>Watch a second channel in a small window, follow the schedule and chat with other viewers.</translation>
+    </message>
+    <message id="acc_about_3">
+        <source>Your subscription and your account work on every device you sign in on.</source>
+        <translation>Your subscription and your account work on every device you sign in on.</translation>
+    </message>
+    <message id="acc_about_4">
+        <source>Questions? Write to the help desk from the account page.</source>
+        <translation>Questions? Write to the help desk from the account page.</translation>
+    </message>
+    <message id="acc_tutorial">
+        <source>Getting started</source>
+        <translation>Getting started</translation>
+    </message>
+    <message id="acc_tutorial_intro">
+        <source>Tap the picture to show the control bar; tap it again to hide it.</source>
+        <translation>Tap the picture to show the control bar; tap it again to hide it.</translation>
+    </message>
+    <message id="acc_tutorial_power">
+        <source>On a slow connection or a small device, low-power mode asks for lighter streams.</source>
+        <translation>On a slow connection or a small device, low-power mode asks for lighter streams.</translation>
+    </message>
+    <message id="acc_low_power_on">
+        <source>Low-power mode is on.</source>
+        <translation>Low-power mode is on.</translation>
+    </message>
+    <message id="acc_low_power_off">
+        <source>Low-power mode is off.</source>
+        <translation>Low-power mode is off.</translation>
+    </message>
+    <message id="acc_low_power_switch_on">
+        <source>Turn on</source>
+        <translation>Turn on</translation>
+    </message>
+    <message id="acc_low_power_switch_off">
+        <source>Turn off</source>
+        <translation>Turn off</translation>
+    </message>
+    <message id="acc_linko">
+        <source>Zelvo Linko</source>
+        <translation>Zelvo Linko</translation>
+    </message>
+    <message id="acc_linko_message">
+        <source>Linko plays what you choose on your phone on the television beside you.</source>
+        <translation>Linko plays what you choose on your phone on the television beside you.</translation>
+    </message>
+    <message id="acc_linko_1">
+        <source>Both devices need to be on the same network.</source>
+        <translation>Both devices need to be on the same network.</translation>
+    </message>
+    <message id="acc_linko_2">
+        <source>Choose a channel and tap Play on the television's device.</source>
+        <translation>Choose a channel and tap Play on the television's device.</translation>
+    </message>
+    <message id="acc_feedback">
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message id="acc_feedback_intro">
+        <source>We would like to hear from you.</source>
+        <translation>We would like to hear from you.</translation>
+    </message>
+    <message id="acc_feedback_1">
+        <source>Tell us what you like and what we could do better.</source>
+        <translation>Tell us what you like and what we could do better.</translation>
+    </message>
+    <message id="acc_feedback_2">
+        <source>Write to feedback@zelvo.test.</source>
+        <translation>Write to feedback@zelvo.test.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "services/CustomerServices.h"
 
 #include "services/Config.h"
+#include "services/ServiceAnswer.h"
 #include "services/ServiceRequest.h"
 
 namespace services {
@@ -31,18 +32,24 @@ CustomerServices& CustomerServices::getInstance()
 
 void CustomerServices::send(const QString& url, util::Params& params, Apply apply)
 {
-    sendServiceRequest(this, url, params, std::move(apply), [this](const QString&, int status) {
-        emit HTTPError();
-        qCDebug(debugLog).noquote() << "Http Request had an error: " + QString::number(status);
-    });
+    sendServiceRequest(
+        this, url, params, std::move(apply),
+        [this](const QString&, int status) {
+            emit HTTPError();
+            qCDebug(debugLog).noquote() << "Http Request had an error: " + QString::number(status);
+        },
+        [this] { emit HTTPMalformed(); });
 }
 
 void CustomerServices::sendPassingFault(const QString& url, util::Params& params, Apply apply)
 {
-    sendServiceRequest(this, url, params, std::move(apply), [this](const QString& error, int status) {
-        emit fault(error, status);
-        qCDebug(debugLog).noquote() << "Fault Event:" + error;
-    });
+    sendServiceRequest(
+        this, url, params, std::move(apply),
+        [this](const QString& error, int status) {
+            emit fault(error, status);
+            qCDebug(debugLog).noquote() << "Fault Event:" + error;
+        },
+        [this] { emit HTTPMalformed(); });
 }
 
 void CustomerServices::assignCustomer(std::shared_ptr<model::Customer> customer)
@@ -144,6 +151,7 @@ void CustomerServices::updateProfile(util::Params& params)
 {
     send(Config::BASE_PATH + "customer/update_profile", params, [this](const json::Value& answer) {
         qCDebug(debugLog).noquote() << loggable(answer);
+        rcode_ = isRefusal(answer) ? 0 : 1;
         message(textOf(answer, "message"));
         emit HTTPUpdateCompleted();
     });

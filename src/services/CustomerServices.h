@@ -59,7 +59,8 @@ public:
     void signup(util::Params& params);
     /// `email`.
     void forgetPassword(util::Params& params);
-    /// `customer_id`, `name`, and `mobile_no` from the login page. Reads only the answer's `message`.
+    /// `customer_id`, `name`, and `mobile_no` from the login page. Reads the answer's `message`, and sets `rcode`
+    /// to 0 when the answer refuses (its `rcode` is present and 0), else to 1.
     void updateProfile(util::Params& params);
     void resendEmailVerification(const QString& email);
     /// Forgets the customer and everything of theirs that the service holds, so that the next customer neither
@@ -172,6 +173,8 @@ signals:
     void HTTPError();
     /// The transport's own failure, passed on with its text and HTTP status code (0 when no answer came).
     void fault(const QString& error, int status);
+    /// An answer that could not be decoded was dropped: no completion event follows it.
+    void HTTPMalformed();
 
     void customerChanged();
     void subscriptionProductListChanged();

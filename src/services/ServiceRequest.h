@@ -29,18 +29,23 @@ inline QString loggable(json::Value answer)
 }
 
 /// Sends one request by the common convention and applies its strictly decoded answer. A malformed answer is
-/// dropped with no event; a transport failure runs `failed`.
+/// dropped, and only `dropped` hears of it; a transport failure runs `failed`.
 inline void sendServiceRequest(QObject* receiver, const QString& url, util::Params& params,
                                std::function<void(const json::Value&)> apply,
-                               std::function<void(const QString& error, int status)> failed)
+                               std::function<void(const QString& error, int status)> failed,
+                               std::function<void()> dropped = {})
 {
     http::Reply* reply = util::HttpUtil::sendHttpRequest(url, params);
-    QObject::connect(reply, &http::Reply::finished, receiver, [apply = std::move(apply)](const QByteArray& answer) {
-        if (const auto decoded = util::HttpUtil::responseJSON(answer))
-            apply(*decoded);
-        else
-            qCDebug(debugLog) << "dropped a malformed answer";
-    });
+    QObject::connect(reply, &http::Reply::finished, receiver,
+                     [apply = std::move(apply), dropped = std::move(dropped)](const QByteArray& answer) {
+                         if (const auto decoded = util::HttpUtil::responseJSON(answer)) {
+                             apply(*decoded);
+                             return;
+                         }
+                         qCDebug(debugLog) << "dropped a malformed answer";
+                         if (dropped)
+                             dropped();
+                     });
     QObject::connect(reply, &http::Reply::failed, receiver, std::move(failed));
 }
 

@@ -151,21 +151,26 @@ TEST_F(CustomerClientTest, ResendVerificationSendsOnlyTheAddressAndPassesOnTheFa
     EXPECT_EQ(service().rcode(), 1);
 }
 
-TEST_F(CustomerClientTest, ProfileUpdateReadsOnlyTheMessage)
+TEST_F(CustomerClientTest, ProfileUpdateReadsTheMessageAndWhetherItWasRefused)
 {
     logIn("viewer@zelvo.test", "zelvo-demo-1");
-    answerWith("/api303/customer/update_profile", R"({"rcode": 7, "message": "Saved", "display_name": "Other"})");
-    util::Params params{{"name", "Maya L."}};
-    service().updateProfile(params);
-    EXPECT_EQ(events.names().last(), "HTTPUpdateProcessing");
-    ASSERT_EVENTUALLY(events.names().last() == "HTTPUpdateCompleted");
-    EXPECT_EQ(service().message(), "Saved");
-    EXPECT_EQ(service().rcode(), 0);
-    EXPECT_EQ(service().customer()->display_name(), "Maya Lindqvist");
+    for (const auto& [answer, rcode] :
+         {std::pair{R"({"rcode": 7, "message": "Saved", "display_name": "Other"})", 1},
+          std::pair{R"({"message": "Saved"})", 1}, std::pair{R"({"rcode": "0", "message": "Saved"})", 0}}) {
+        answerWith("/api303/customer/update_profile", answer);
+        service().rcode(-1);
+        util::Params params{{"name", "Maya L."}};
+        service().updateProfile(params);
+        EXPECT_EQ(events.names().last(), "HTTPUpdateProcessing");
+        ASSERT_EVENTUALLY(events.names().last() == "HTTPUpdateCompleted");
+        EXPECT_EQ(service().message(), "Saved");
+        EXPECT_EQ(service().rcode(), rcode) << answer;
+        EXPECT_EQ(service().customer()->display_name(), "Maya Lindqvist");
+    }
     EXPECT_EQ(servers.http().receivedAt("customer/update_profile").at(0).fields.value("name"), "Maya L.");
 }
 
-TEST_F(CustomerClientTest, FailuresAndMalformedAnswersChangeNoField)
+TEST_F(CustomerClientTest, FailuresAndMalformedAnswersChangeNoFieldAndEndNoWaitSilently)
 {
     logIn("viewer@zelvo.test", "zelvo-demo-1");
     const auto customer = service().customer();
@@ -184,7 +189,7 @@ TEST_F(CustomerClientTest, FailuresAndMalformedAnswersChangeNoField)
         ++dropped;
         ASSERT_EVENTUALLY(log.text().count("dropped a malformed answer") == dropped);
         support::processEvents();
-        EXPECT_EQ(events.names(), QStringList{"HTTPLoginProcessing"}) << malformed;
+        EXPECT_EQ(events.names(), (QStringList{"HTTPLoginProcessing", "HTTPMalformed"})) << malformed;
     }
     EXPECT_EQ(service().customer(), customer);
 }

@@ -66,25 +66,33 @@ T.AbstractButton {
         }
     }
 
-    contentItem: Row {
-        spacing: Theme.spacing
-        Icon {
-            glyph: look.glyph
-            visible: look.glyph !== ""
-            height: parent.height
-            font.pixelSize: Theme.fontLarge
-            color: look.captionColor
-        }
-        Text {
-            text: look.text
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSize
-            font.weight: Font.DemiBold
-            font.underline: look.kind === "link" && look.hovered
-            color: look.captionColor
-            elide: Text.ElideRight
-            width: Math.min(implicitWidth, look.availableWidth - look.glyphWidth)
+    // The caption stands in the middle of a button that is wider than it.
+    contentItem: Item {
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
+
+        Row {
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width)
+            spacing: Theme.spacing
+            Icon {
+                glyph: look.glyph
+                visible: look.glyph !== ""
+                height: parent.height
+                font.pixelSize: Theme.fontLarge
+                color: look.captionColor
+            }
+            Text {
+                text: look.text
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSize
+                font.weight: Font.DemiBold
+                font.underline: look.kind === "link" && look.hovered
+                color: look.captionColor
+                elide: Text.ElideRight
+                width: Math.min(implicitWidth, look.availableWidth - look.glyphWidth)
+            }
         }
     }
 }

@@ -165,7 +165,10 @@ TEST(Theme, LooksFollowTheViewersSizesAndKeepTouchTargetsAtLeast48)
     stage.show(form);
     ui::Theme& theme = ui::Theme::of(ui::engine());
     QQuickItem* save = stage.find("btnSave");
-    const auto caption = [&] { return save->property("contentItem").value<QQuickItem*>()->childItems().last(); };
+    // The caption is the last of the centred row in the button's content.
+    const auto caption = [&] {
+        return save->property("contentItem").value<QQuickItem*>()->childItems().front()->childItems().last();
+    };
     EXPECT_EQ(caption()->property("font").value<QFont>().pixelSize(), 18);
 
     theme.fontSize(24);
