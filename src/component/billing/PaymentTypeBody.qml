@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import ui
+import component
+
+// What the payment-method page and dialog show, scrolling as one: the payment types and, for a card type, the
+// card form. The page puts Save at the end of the card form; the dialog always shows it below.
+Item {
+    id: outer
+
+    property var content: null
+    property bool saveInForm: true
+
+    Loader {
+        anchors.fill: parent
+        active: outer.content !== null
+        sourceComponent: bodyComponent
+    }
+
+    Component {
+        id: bodyComponent
+Flickable {
+    id: body
+
+    readonly property var content: outer.content
+    readonly property bool saveInForm: outer.saveInForm
+
+    contentHeight: column.implicitHeight
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollIndicator.vertical: ScrollIndicator {}
+
+    ColumnLayout {
+        id: column
+        width: body.width - Theme.spacing
+        spacing: Theme.spacingLarge
+
+        ListLook {
+            Layout.fillWidth: true
+            Layout.preferredHeight: contentHeight
+            interactive: false
+            control: body.content.paymentTypeList
+            delegate: ItemPaymentTypeRenderer {
+                name: item ? item.payment_name : ""
+            }
+        }
+
+        GridLayout {
+            objectName: body.content.cardForm.objectName
+            visible: body.content.cardForm.visible
+            Layout.fillWidth: true
+            columns: body.width > 700 ? 2 : 1
+            columnSpacing: Theme.spacingLarge
+            rowSpacing: Theme.spacing
+
+            CardLine { control: body.content.title; caption: qsTrId("card_title"); Layout.fillWidth: true }
+            CardLine { control: body.content.firstName; caption: qsTrId("card_firstname"); Layout.fillWidth: true }
+            CardLine { control: body.content.lastName; caption: qsTrId("card_lastname"); Layout.fillWidth: true }
+            CardLine { control: body.content.cardNumber; caption: qsTrId("card_number"); Layout.fillWidth: true }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spacing
+                CardLine { control: body.content.expMonth; caption: qsTrId("card_expmonth"); Layout.fillWidth: true }
+                CardLine { control: body.content.expYear; caption: qsTrId("card_expyear"); Layout.fillWidth: true }
+            }
+            CardLine { control: body.content.securityCode; caption: qsTrId("card_securitycode"); Layout.fillWidth: true }
+            CardLine { control: body.content.addrLine1; caption: qsTrId("card_addrline1"); Layout.fillWidth: true }
+            CardLine { control: body.content.addrLine2; caption: qsTrId("card_addrline2"); Layout.fillWidth: true }
+            CardLine { control: body.content.town; caption: qsTrId("card_town"); Layout.fillWidth: true }
+            CardLine { control: body.content.postCode; caption: qsTrId("card_postcode"); Layout.fillWidth: true }
+            CardLine { control: body.content.phone; caption: qsTrId("card_phone"); Layout.fillWidth: true }
+            TextButton {
+                visible: body.saveInForm
+                control: body.content.btnSave
+                Layout.alignment: Qt.AlignRight | Qt.AlignBottom
+            }
+        }
+    }
+}
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import ui
+import component
+
+PaymentDialogBody {
+    id: layout
+
+    required property SubscriptionDialog screen
+
+    dialog: screen
+    heading: qsTrId("billing_heading_plans")
+    glyph: Icons.liveTv
+
+    plans: ListLook {
+        control: layout.screen.productList
+        orientation: ListView.Horizontal
+        delegate: ItemSubscriptionRenderer {
+            card: layout.screen.planCard(index)
+        }
+    }
+}
