@@ -11,7 +11,7 @@ Item {
     property string heading
     property string glyph: Icons.movie
     property string message
-    property Control progressIndicator: null
+    required property Control progressIndicator
     property Control successMark: null
     // Whether the card is on show; a dialog passes its isOpen.
     property bool shown: true
@@ -65,15 +65,12 @@ Item {
                     Layout.fillWidth: true
                     spacing: Theme.spacing
                     visible: card.message !== "" || busy.visible
-                    Loader {
+                    BusyLook {
                         id: busy
-                        active: card.progressIndicator !== null
-                        visible: active && card.progressIndicator.visible
-                        sourceComponent: BusyLook {
-                            control: card.progressIndicator
-                            implicitWidth: Theme.minimumTouch
-                            implicitHeight: Theme.minimumTouch
-                        }
+                        control: card.progressIndicator
+                        visible: control.visible
+                        implicitWidth: Theme.minimumTouch
+                        implicitHeight: Theme.minimumTouch
                     }
                     Icon {
                         objectName: "successMark"

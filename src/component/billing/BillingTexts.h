@@ -21,6 +21,13 @@ inline QString requestErrorText(int status)
     return qtTrId("httprequesterror") + ":" + QString::number(status);
 }
 
+/// The validity of a plan: "activefor" or "activefordays" with its days as the first parameter.
+inline QString validityText(const QString& activeDays)
+{
+    const QString text = qtTrId(activeDays == "1" ? "activefor" : "activefordays");
+    return text.contains("%1") ? text.arg(activeDays) : text;
+}
+
 /// What a plan card shows: `name`, `price` and `validity`.
 inline QVariantMap planCard(const model::SubscriptionModel* plan)
 {
@@ -28,7 +35,7 @@ inline QVariantMap planCard(const model::SubscriptionModel* plan)
         return {};
     return {{"name", plan->product_name()},
             {"price", plan->product_price()},
-            {"validity", qtTrId(plan->active_days() == "1" ? "activefor" : "activefordays").arg(plan->active_days())}};
+            {"validity", validityText(plan->active_days())}};
 }
 
 inline const QString pleaseWait = QStringLiteral("Please wait...");

@@ -11,6 +11,7 @@ BillingCard {
     heading: qsTrId("billing_heading_packages")
     glyph: Icons.videoLibrary
     message: screen.content.message
+    progressIndicator: screen.content.progressIndicator
     buttonsShown: false
 
     PackageListBody {

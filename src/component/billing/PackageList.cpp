@@ -18,6 +18,7 @@ bool& requestUnderWay()
 PackageList::PackageList(QObject* parent) : QObject(parent)
 {
     packageTypeList()->setModel(&CustomerServices::getInstance().packageTypeList());
+    progressIndicator()->show(false);
 }
 
 void PackageList::load()
@@ -26,9 +27,17 @@ void PackageList::load()
     if (!service.packageTypeList().empty())
         return;
     message(qtTrId("pleasewait"));
+    progressIndicator()->show(true);
     loading_.begin()
-        .on(&service, &CustomerServices::HTTPCompleted, [this] { message(""); })
-        .on(&service, &CustomerServices::HTTPError, [this] { message(qtTrId("cannotconnecttoserver")); });
+        .on(&service, &CustomerServices::HTTPCompleted,
+            [this] {
+                progressIndicator()->show(false);
+                message("");
+            })
+        .on(&service, &CustomerServices::HTTPError, [this] {
+            progressIndicator()->show(false);
+            message(qtTrId("cannotconnecttoserver"));
+        });
     if (requestUnderWay())
         return; // its answer fills the list that this view shows too
     requestUnderWay() = true;

@@ -15,6 +15,8 @@ class PackageList : public QObject {
     QML_UNCREATABLE("The package views make their own.")
     ZELVO_PROPERTY(QString, message)
 public:
+    /// Shown while the list is on its way.
+    ZELVO_CONTROL(ui::Control, progressIndicator)
     ZELVO_CONTROL(ui::ListControl, packageTypeList)
 
     explicit PackageList(QObject* parent = nullptr);

@@ -1,24 +1,19 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import ui
 import component
 
 // What the package page and dialog show: the packages, one row each.
-Item {
+ListLook {
     id: body
 
-    property var content: null
+    required property PackageList content
 
-    Loader {
-        anchors.fill: parent
-        active: body.content !== null
-        sourceComponent: ListLook {
-            id: list
-            readonly property var content: body.content
-            control: content.packageTypeList
-            delegate: ItemPackageTypeRenderer {
-                pack: item ? list.content.packageRow(index) : ({})
-                onBuyClicked: list.content.btnBuyClickHandle(index)
-            }
-        }
+    control: content.packageTypeList
+    delegate: ItemPackageTypeRenderer {
+        id: row
+        pack: row.item ? body.content.packageRow(row.index) : ({})
+        onBuyClicked: body.content.btnBuyClickHandle(row.index)
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import ui
@@ -8,56 +10,47 @@ import component
 BillingCard {
     id: body
 
-    property PaymentDialog dialog: null
-    // The plan cards of the plan chooser, made once the dialog is known.
-    property Component plans: null
+    required property PaymentDialog dialog
+    // The plan cards of the plan chooser.
+    property alias plans: planPlace.data
 
-    readonly property bool ready: dialog !== null
-    message: ready ? dialog.message : ""
-    shown: ready && dialog.isOpen
-    progressIndicator: ready ? dialog.progressIndicator : null
-    successMark: ready ? dialog.successMark : null
-    buttonsShown: ready && dialog.btnFrame.visible
+    message: dialog.message
+    shown: dialog.isOpen
+    progressIndicator: dialog.progressIndicator
+    successMark: dialog.successMark
+    buttonsShown: dialog.btnFrame.visible
 
-    Loader {
+    Item {
+        id: planPlace
         anchors.fill: parent
-        active: body.ready && body.plans !== null
-        sourceComponent: body.plans
     }
-    Loader {
+    ListLook {
         anchors.fill: parent
-        active: body.ready
-        sourceComponent: ListLook {
-            control: body.dialog.payment.paymentList
-            delegate: ItemSubscriptionPaymentRenderer {
-                provider: body.dialog.payment.providerRow(index)
-            }
+        control: body.dialog.payment.paymentList
+        delegate: ItemSubscriptionPaymentRenderer {
+            id: row
+            provider: body.dialog.payment.providerRow(row.index)
         }
     }
     PaymentFormLook {
         anchors.fill: parent
-        payment: body.ready ? body.dialog.payment : null
+        payment: body.dialog.payment
     }
 
-    buttons: Loader {
-        Layout.fillWidth: true
-        active: body.ready
-        sourceComponent: RowLayout {
-            spacing: Theme.spacing
-            TextButton {
-                control: body.dialog.btnExit
-                kind: "tonal"
-            }
-            TextButton {
-                control: body.dialog.btnLogout
-                kind: "link"
-            }
-            Item {
-                Layout.fillWidth: true
-            }
-            TextButton {
-                control: body.dialog.btnSubscribe
-            }
+    buttons: [
+        TextButton {
+            control: body.dialog.btnExit
+            kind: "tonal"
+        },
+        TextButton {
+            control: body.dialog.btnLogout
+            kind: "link"
+        },
+        Item {
+            Layout.fillWidth: true
+        },
+        TextButton {
+            control: body.dialog.btnSubscribe
         }
-    }
+    ]
 }

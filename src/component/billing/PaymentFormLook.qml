@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import ui
@@ -6,25 +8,10 @@ import component
 // The form that a provider's description built, one row per field, scrolling however many there are. In the
 // dialogs a row is a field whose prompt is its label and that opens the form keyboard; on the page a caption sits
 // above a line that takes the platform's text entry.
-Item {
-    id: look
-
-    property var payment: null
-
-    visible: payment !== null && payment.paymentFieldsContainer.visible
-
-    Loader {
-        anchors.fill: parent
-        active: look.payment !== null
-        sourceComponent: formComponent
-    }
-
-    Component {
-        id: formComponent
 ListView {
     id: form
 
-    readonly property var payment: look.payment
+    required property ProviderPayment payment
 
     objectName: payment.paymentFieldsContainer.objectName
     visible: payment.paymentFieldsContainer.visible
@@ -33,47 +20,33 @@ ListView {
     spacing: Theme.spacing
     boundsBehavior: Flickable.StopAtBounds
     ScrollIndicator.vertical: ScrollIndicator {}
+    delegate: payment.captionedRows ? captionedRow : promptedRow
 
-    delegate: Item {
-        id: row
-
-        required property var item
-        readonly property TextField input: item.input
-
-        width: form.width - Theme.spacing
-        height: input.includeInLayout ? column.implicitHeight : 0
-        visible: input.includeInLayout
-
-        Component {
-            id: keyboardField
+    Component {
+        id: promptedRow
+        Item {
+            id: row
+            required property PaymentFieldRow item
+            width: form.width - Theme.spacing
+            height: row.item.input.includeInLayout ? field.implicitHeight : 0
+            visible: row.item.input.includeInLayout
             TextFieldLook {
-                control: row.input
+                id: field
+                width: parent.width
+                control: row.item.input
                 boxed: true
             }
         }
-        Component {
-            id: editableLine
-            Rectangle {
-                implicitHeight: Math.max(Theme.minimumTouch, 50)
-                radius: Theme.radiusSmall
-                color: Theme.surface
-                border.color: line.activeFocus ? Theme.accent : Theme.stroke
-                TextLine {
-                    id: line
-                    control: row.input
-                    anchors { fill: parent; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
-                    font.pixelSize: Theme.fontSize
-                }
-            }
-        }
+    }
 
+    Component {
+        id: captionedRow
         Column {
-            id: column
-            width: parent.width
+            id: row
+            required property PaymentFieldRow item
+            width: form.width - Theme.spacing
             spacing: Theme.spacingSmall
-
             Text {
-                visible: form.payment.captionedRows
                 width: parent.width
                 text: row.item.label
                 textFormat: Text.PlainText
@@ -84,12 +57,19 @@ ListView {
                 font.pixelSize: Theme.fontSize
                 color: "#ffffff"
             }
-            Loader {
+            Rectangle {
                 width: parent.width
-                sourceComponent: form.payment.captionedRows ? editableLine : keyboardField
+                height: Math.max(Theme.minimumTouch, 50)
+                radius: Theme.radiusSmall
+                color: Theme.surface
+                border.color: line.activeFocus ? Theme.accent : Theme.stroke
+                TextLine {
+                    id: line
+                    control: row.item.input
+                    anchors { fill: parent; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
+                    font.pixelSize: Theme.fontSize
+                }
             }
         }
-    }
-}
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -6,26 +8,11 @@ import component
 
 // What the payment-method page and dialog show, scrolling as one: the payment types and, for a card type, the
 // card form. The page puts Save at the end of the card form; the dialog always shows it below.
-Item {
-    id: outer
-
-    property var content: null
-    property bool saveInForm: true
-
-    Loader {
-        anchors.fill: parent
-        active: outer.content !== null
-        sourceComponent: bodyComponent
-    }
-
-    Component {
-        id: bodyComponent
 Flickable {
     id: body
 
-    readonly property var content: outer.content
-    readonly property bool saveInForm: outer.saveInForm
-
+    required property PaymentTypeList content
+    property bool saveInForm: true
     contentHeight: column.implicitHeight
     clip: true
     boundsBehavior: Flickable.StopAtBounds
@@ -42,7 +29,8 @@ Flickable {
             interactive: false
             control: body.content.paymentTypeList
             delegate: ItemPaymentTypeRenderer {
-                name: item ? item.payment_name : ""
+                id: row
+                name: row.item ? row.item.payment_name : ""
             }
         }
 
@@ -76,7 +64,5 @@ Flickable {
                 Layout.alignment: Qt.AlignRight | Qt.AlignBottom
             }
         }
-    }
-}
     }
 }

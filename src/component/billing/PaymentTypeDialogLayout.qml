@@ -12,6 +12,7 @@ BillingCard {
     heading: qsTrId("billing_heading_payments")
     glyph: Icons.lock
     message: screen.content.message
+    progressIndicator: screen.content.progressIndicator
     corner: IconButton {
         control: layout.screen.btnClose
         glyph: Icons.close

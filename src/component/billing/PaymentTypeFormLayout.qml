@@ -11,6 +11,7 @@ BillingCard {
     heading: qsTrId("billing_heading_payments")
     glyph: Icons.lock
     message: screen.content.message
+    progressIndicator: screen.content.progressIndicator
     buttonsShown: false
 
     PaymentTypeBody {

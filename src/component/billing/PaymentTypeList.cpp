@@ -10,6 +10,8 @@ PaymentTypeList::PaymentTypeList(QObject* parent, std::function<void(const QStri
 {
     paymentTypeList()->setModel(&CustomerServices::getInstance().paymentTypeList());
     cardForm()->show(false);
+    progressIndicator()->show(false);
+    connect(this, &PaymentTypeList::messageChanged, this, [this] { progressIndicator()->show(loading_.pending()); });
     cardNumber()->digitsOnly(true);
     cardNumber()->maxLength(19);
     expMonth()->digitsOnly(true);

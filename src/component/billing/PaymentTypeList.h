@@ -18,6 +18,8 @@ public:
     /// How long the list may take before the view says it could not be fetched.
     static constexpr base::Milliseconds timeout = 60s;
 
+    /// Shown while the list is on its way.
+    ZELVO_CONTROL(ui::Control, progressIndicator)
     ZELVO_CONTROL(ui::ListControl, paymentTypeList)
     ZELVO_CONTROL(ui::Control, cardForm)
     ZELVO_CONTROL(ui::TextField, title)

@@ -69,7 +69,9 @@ void ProviderPayment::onPaymentProviderClicked()
 
 void ProviderPayment::addField(const std::shared_ptr<model::PaymentFieldsModel>& description)
 {
-    auto row = std::make_shared<PaymentFieldRow>(description, rows_.size());
+    // Deleted later, after the rows of the list that show it.
+    std::shared_ptr<PaymentFieldRow> row(new PaymentFieldRow(description, rows_.size()),
+                                         [](PaymentFieldRow* gone) { gone->deleteLater(); });
     ui::TextField& input = *row->input();
     if (!kind_.captionedRows) {
         input.prompt(description->label());

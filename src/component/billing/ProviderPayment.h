@@ -41,7 +41,7 @@ class ProviderPayment : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("A payment screen makes its own.")
     /// The rows of the built form, in description order.
-    Q_PROPERTY(base::ListModel* paymentFieldValuesArray READ rowsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* paymentFieldValuesArray READ rowsModel CONSTANT)
     /// The page's rows: a caption above a line that takes the platform's text entry.
     Q_PROPERTY(bool captionedRows READ captionedRows CONSTANT)
 public:
@@ -100,7 +100,7 @@ private:
     void addField(const std::shared_ptr<model::PaymentFieldsModel>& description);
     void virtualKeyboardDialog(ui::TextField& field);
     void attemptEnded(PaymentAttempt::End end, int status);
-    base::ListModel* rowsModel() { return &rows_; }
+    QAbstractItemModel* rowsModel() { return &rows_; }
 
     ui::Screen& screen_;
     Kind kind_;

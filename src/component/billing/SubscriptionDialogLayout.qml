@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import ui
 import component
@@ -12,10 +14,12 @@ PaymentDialogBody {
     glyph: Icons.liveTv
 
     plans: ListLook {
+        anchors.fill: parent
         control: layout.screen.productList
         orientation: ListView.Horizontal
         delegate: ItemSubscriptionRenderer {
-            card: layout.screen.planCard(index)
+            id: entry
+            card: layout.screen.planCard(entry.index)
         }
     }
 }

@@ -30,6 +30,7 @@ SubscriptionForm::SubscriptionForm()
                     }})
 {
     btnFrame()->show(false);
+    progressIndicator()->show(false);
     btnExit()->label("Back");
     const auto shown = [](ui::Control* control) {
         return QList<ui::Set>{{control, "visible", true}, {control, "includeInLayout", true}};
@@ -43,7 +44,7 @@ SubscriptionForm::SubscriptionForm()
                                 QList<ui::Set>{{btnSubscribe(), "label", "Next"}}},
         {"paymentCredential", hidden(packageTypeList()) + shown(btnFrame()) + shown(payment_.paymentFieldsContainer()) +
                                   QList<ui::Set>{{btnSubscribe(), "label", "Subscribe"}}},
-        {"processing", hidden(packageTypeList())},
+        {"processing", hidden(packageTypeList()) + shown(progressIndicator())},
     });
     connect(btnExit(), &ui::Button::clicked, this, &SubscriptionForm::onBtnBackClicked);
     connect(btnSubscribe(), &ui::Button::clicked, this, [this] {
@@ -107,7 +108,7 @@ QVariantMap SubscriptionForm::planRow(int index) const
         {"rowNumber", QString::number(index + 1)},
         {"product_name", plan->product_name()},
         {"product_price", plan->product_price()},
-        {"product_activedays", validity},
+        {"product_activedays", billing::validityText(plan->active_days())},
         {"checkmarkSelected", current},
         {"btnSubscribeShown", services::Config::ENABLE_UNSUBSCRIPTION},
         {"btnSubscribeLabel", qtTrId(current ? "unsubscribe" : "subscribe")},

@@ -19,6 +19,8 @@ public:
     static constexpr base::Milliseconds paymentTimeout = 180s;
     static constexpr base::Milliseconds unsubscriptionTimeout = 60s;
 
+    /// Shown while the page waits for an answer.
+    ZELVO_CONTROL(ui::Control, progressIndicator)
     ZELVO_CONTROL(ui::ListControl, packageTypeList)
     ZELVO_CONTROL(ui::Control, btnFrame)
     ZELVO_CONTROL(ui::Button, btnExit)

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import ui
@@ -13,21 +15,24 @@ BillingCard {
     heading: qsTrId("subscription")
     glyph: Icons.liveTv
     message: screen.message
+    progressIndicator: screen.progressIndicator
     buttonsShown: screen.btnFrame.visible
 
     ListLook {
         anchors.fill: parent
         control: layout.screen.packageTypeList
         delegate: ItemSubscriptionDetailRenderer {
-            plan: layout.screen.rowsRevision >= 0 && item ? layout.screen.planRow(index) : ({})
-            onSubscribeClicked: layout.screen.btnSubscribeClickHandle(index)
+            id: row
+            plan: layout.screen.rowsRevision >= 0 && row.item ? layout.screen.planRow(row.index) : ({})
+            onSubscribeClicked: layout.screen.btnSubscribeClickHandle(row.index)
         }
     }
     ListLook {
         anchors.fill: parent
         control: layout.screen.payment.paymentList
         delegate: ItemSubscriptionPaymentRenderer {
-            provider: layout.screen.payment.providerRow(index)
+            id: entry
+            provider: layout.screen.payment.providerRow(entry.index)
         }
     }
     PaymentFormLook {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import ui
@@ -22,7 +24,8 @@ BillingCard {
         control: layout.screen.productList
         orientation: ListView.Horizontal
         delegate: ItemSubscriptionRenderer {
-            card: layout.screen.planCard(index)
+            id: plan
+            card: layout.screen.planCard(plan.index)
         }
     }
 
