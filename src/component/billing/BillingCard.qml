@@ -9,6 +9,8 @@ Item {
     id: card
 
     property string heading
+    // A line under the heading, such as what is being bought.
+    property string subheading
     property string glyph: Icons.movie
     property string message
     required property Control progressIndicator
@@ -30,6 +32,8 @@ Item {
 
         Card {
             id: panel
+            // Opaque: forms and prices stay legible over any picture.
+            color: Qt.rgba(Theme.panel.r, Theme.panel.g, Theme.panel.b, 1)
             anchors.centerIn: parent
             width: card.page ? parent.width : Math.min(parent.width - 2 * Theme.spacingLarge, 1040)
             height: card.page ? parent.height : parent.height - 2 * Theme.spacingLarge
@@ -59,6 +63,17 @@ Item {
                     Row {
                         id: cornerPlace
                     }
+                }
+
+                Text {
+                    Layout.fillWidth: true
+                    visible: card.subheading !== ""
+                    text: card.subheading
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontLarge
+                    color: Theme.accent
                 }
 
                 RowLayout {

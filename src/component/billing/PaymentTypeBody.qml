@@ -42,22 +42,23 @@ Flickable {
             columnSpacing: Theme.spacingLarge
             rowSpacing: Theme.spacing
 
-            CardLine { control: body.content.title; caption: qsTrId("card_title"); Layout.fillWidth: true }
-            CardLine { control: body.content.firstName; caption: qsTrId("card_firstname"); Layout.fillWidth: true }
-            CardLine { control: body.content.lastName; caption: qsTrId("card_lastname"); Layout.fillWidth: true }
-            CardLine { control: body.content.cardNumber; caption: qsTrId("card_number"); Layout.fillWidth: true }
+            CardLine { control: body.content.title; caption: qsTrId("card_title"); Layout.fillWidth: true; Layout.preferredWidth: 120 }
+            CardLine { control: body.content.firstName; caption: qsTrId("card_firstname"); Layout.fillWidth: true; Layout.preferredWidth: 120 }
+            CardLine { control: body.content.lastName; caption: qsTrId("card_lastname"); Layout.fillWidth: true; Layout.preferredWidth: 120 }
+            CardLine { control: body.content.cardNumber; caption: qsTrId("card_number"); Layout.fillWidth: true; Layout.preferredWidth: 120 }
             RowLayout {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 120
                 spacing: Theme.spacing
-                CardLine { control: body.content.expMonth; caption: qsTrId("card_expmonth"); Layout.fillWidth: true }
-                CardLine { control: body.content.expYear; caption: qsTrId("card_expyear"); Layout.fillWidth: true }
+                CardLine { control: body.content.expMonth; caption: qsTrId("card_expmonth"); Layout.fillWidth: true; Layout.preferredWidth: 120 }
+                CardLine { control: body.content.expYear; caption: qsTrId("card_expyear"); Layout.fillWidth: true; Layout.preferredWidth: 120 }
             }
-            CardLine { control: body.content.securityCode; caption: qsTrId("card_securitycode"); Layout.fillWidth: true }
-            CardLine { control: body.content.addrLine1; caption: qsTrId("card_addrline1"); Layout.fillWidth: true }
-            CardLine { control: body.content.addrLine2; caption: qsTrId("card_addrline2"); Layout.fillWidth: true }
-            CardLine { control: body.content.town; caption: qsTrId("card_town"); Layout.fillWidth: true }
-            CardLine { control: body.content.postCode; caption: qsTrId("card_postcode"); Layout.fillWidth: true }
-            CardLine { control: body.content.phone; caption: qsTrId("card_phone"); Layout.fillWidth: true }
+            CardLine { control: body.content.securityCode; caption: qsTrId("card_securitycode"); Layout.fillWidth: true; Layout.preferredWidth: 120 }
+            CardLine { control: body.content.addrLine1; caption: qsTrId("card_addrline1"); Layout.fillWidth: true; Layout.preferredWidth: 120 }
+            CardLine { control: body.content.addrLine2; caption: qsTrId("card_addrline2"); Layout.fillWidth: true; Layout.preferredWidth: 120 }
+            CardLine { control: body.content.town; caption: qsTrId("card_town"); Layout.fillWidth: true; Layout.preferredWidth: 120 }
+            CardLine { control: body.content.postCode; caption: qsTrId("card_postcode"); Layout.fillWidth: true; Layout.preferredWidth: 120 }
+            CardLine { control: body.content.phone; caption: qsTrId("card_phone"); Layout.fillWidth: true; Layout.preferredWidth: 120 }
             TextButton {
                 visible: body.saveInForm
                 control: body.content.btnSave

@@ -19,6 +19,12 @@ SubscriptionVODDialog::SubscriptionVODDialog(QObject* owner) : PaymentDialog(own
     });
 }
 
+void SubscriptionVODDialog::content(std::shared_ptr<model::Product> content)
+{
+    content_ = std::move(content);
+    contentLabel(content_ ? content_->title() + " \u00b7 " + content_->price() : QString());
+}
+
 void SubscriptionVODDialog::exit()
 {
     if (currentState() == "paymentCredential")

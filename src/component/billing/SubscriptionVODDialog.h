@@ -10,12 +10,14 @@ namespace component {
 class SubscriptionVODDialog : public component::PaymentDialog {
     Q_OBJECT
     QML_ELEMENT
+    /// The video's title and price, for the heading.
+    ZELVO_PROPERTY(QString, contentLabel)
 public:
     explicit SubscriptionVODDialog(QObject* owner = nullptr);
 
     /// The video being bought.
     const std::shared_ptr<model::Product>& content() const { return content_; }
-    void content(std::shared_ptr<model::Product> content) { content_ = std::move(content); }
+    void content(std::shared_ptr<model::Product> content);
 
     void exit() override;
 

@@ -7,4 +7,5 @@ PaymentDialogBody {
     dialog: screen
     heading: qsTrId("billing_heading_video")
     glyph: Icons.movie
+    subheading: screen.contentLabel
 }

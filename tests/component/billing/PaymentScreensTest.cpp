@@ -5,6 +5,7 @@
 #include "component/billing/SubscriptionPaymentDialog.h"
 #include "component/billing/SubscriptionVODDialog.h"
 #include "platform/ui/Exit.h"
+#include "support/LogCapture.h"
 #include "support/Stage.h"
 #include "support/Testing.h"
 #include "support/client/CustomerClient.h"
@@ -92,6 +93,7 @@ TEST_F(PlanChooser, BuysAPlanThroughTheProvidersFormTypedOnTheKeyboard)
     auto& dialog = openChooser();
     QSignalSpy succeeded(&dialog, &SubscriptionDialog::OnDialogSubscriptionSucceed);
     const json::Value sharedBefore = service().additionalParams();
+    const support::LogCapture log;
 
     stage.tap("btnSubscribe");
     EXPECT_EQ(dialog.currentState(), "subscribe") << "Next without a plan does nothing";
@@ -126,6 +128,8 @@ TEST_F(PlanChooser, BuysAPlanThroughTheProvidersFormTypedOnTheKeyboard)
     EXPECT_EQ(sent[0].fields.value("payment_id"), "KP");
     EXPECT_EQ(sent[0].fields.value("service_id"), "zelvo-tv") << "the subscription answer's parameters go along";
     EXPECT_EQ(service().additionalParams(), sharedBefore) << "the shared parameters keep nothing of the payment";
+    EXPECT_FALSE(log.text().contains(CardNumber)) << "no payment field reaches the log";
+    EXPECT_TRUE(log.text().contains("card_number")) << "the log was on";
 
     clock.advance(60s);
     EXPECT_EQ(dialog.currentState(), "subscribeCompleted") << "the ended attempt's timer never fires";
