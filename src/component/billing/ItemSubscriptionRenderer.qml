@@ -11,9 +11,10 @@ ListRow {
     property var card: ({})
 
     objectName: "plan" + index
-    width: ListView.view ? Math.max(Theme.touchTarget * 3, (ListView.view.width - 2 * Theme.spacingLarge) / 3)
+    // Up to three cards share the width; more scroll sideways.
+    width: ListView.view ? Math.max(Theme.touchTarget * 3, ListView.view.width / Math.max(1, Math.min(3, ListView.view.count)))
                          : implicitWidth
-    height: ListView.view ? Math.min(ListView.view.height, Theme.fontSize * 13) : implicitHeight
+    height: ListView.view ? ListView.view.height : implicitHeight
 
     Rectangle {
         id: plate

@@ -14,7 +14,9 @@ PaymentDialogBody {
     glyph: Icons.liveTv
 
     plans: ListLook {
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: parent.width
+        height: Math.min(parent.height, Theme.fontSize * 13)
         control: layout.screen.productList
         orientation: ListView.Horizontal
         delegate: ItemSubscriptionRenderer {

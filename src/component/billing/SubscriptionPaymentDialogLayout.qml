@@ -20,7 +20,9 @@ BillingCard {
     buttonsShown: screen.btnFrame.visible
 
     ListLook {
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: parent.width
+        height: Math.min(parent.height, Theme.fontSize * 13)
         control: layout.screen.productList
         orientation: ListView.Horizontal
         delegate: ItemSubscriptionRenderer {
