@@ -555,5 +555,109 @@
         <source>Write to feedback@zelvo.test.</source>
         <translation>Write to feedback@zelvo.test.</translation>
     </message>
+    <message id="cannotconnecttoserver">
+        <source>Cannot connect to the server.</source>
+        <translation>Cannot connect to the server.</translation>
+    </message>
+    <message id="activefor">
+        <source>Active for %1 day</source>
+        <translation>Active for %1 day</translation>
+    </message>
+    <message id="activefordays">
+        <source>Active for %1 days</source>
+        <translation>Active for %1 days</translation>
+    </message>
+    <message id="subscribe">
+        <source>Subscribe</source>
+        <translation>Subscribe</translation>
+    </message>
+    <message id="unsubscribe">
+        <source>Unsubscribe</source>
+        <translation>Unsubscribe</translation>
+    </message>
+    <message id="paymenttype">
+        <source>Choose a payment method</source>
+        <translation>Choose a payment method</translation>
+    </message>
+    <message id="billing_logout">
+        <source>Log out</source>
+        <translation>Log out</translation>
+    </message>
+    <message id="billing_pay">
+        <source>Pay</source>
+        <translation>Pay</translation>
+    </message>
+    <message id="billing_buy">
+        <source>Buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="billing_save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="billing_heading_plans">
+        <source>Choose your plan</source>
+        <translation>Choose your plan</translation>
+    </message>
+    <message id="billing_heading_video">
+        <source>Buy this video</source>
+        <translation>Buy this video</translation>
+    </message>
+    <message id="billing_heading_packages">
+        <source>Channel packages</source>
+        <translation>Channel packages</translation>
+    </message>
+    <message id="billing_heading_payments">
+        <source>Payment methods</source>
+        <translation>Payment methods</translation>
+    </message>
+    <message id="card_title">
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message id="card_firstname">
+        <source>First name</source>
+        <translation>First name</translation>
+    </message>
+    <message id="card_lastname">
+        <source>Last name</source>
+        <translation>Last name</translation>
+    </message>
+    <message id="card_number">
+        <source>Card number</source>
+        <translation>Card number</translation>
+    </message>
+    <message id="card_expmonth">
+        <source>Expiry month</source>
+        <translation>Expiry month</translation>
+    </message>
+    <message id="card_expyear">
+        <source>Expiry year</source>
+        <translation>Expiry year</translation>
+    </message>
+    <message id="card_securitycode">
+        <source>Security code</source>
+        <translation>Security code</translation>
+    </message>
+    <message id="card_addrline1">
+        <source>Address line 1</source>
+        <translation>Address line 1</translation>
+    </message>
+    <message id="card_addrline2">
+        <source>Address line 2</source>
+        <translation>Address line 2</translation>
+    </message>
+    <message id="card_town">
+        <source>Town</source>
+        <translation>Town</translation>
+    </message>
+    <message id="card_postcode">
+        <source>Postcode</source>
+        <translation>Postcode</translation>
+    </message>
+    <message id="card_phone">
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
 </context>
 </TS>
