@@ -60,6 +60,18 @@ TEST_F(AccountPageTest, LogsInAndHandsOnToTheMenuAndTheChatButNotTheMessenger)
     EXPECT_TRUE(stage.showing("profileName"));
 }
 
+TEST_F(AccountPageTest, WithTheMessengerFollowingLoginsALoginReachesItToo)
+{
+    kit::MainView::CHAT_PUBLIC_ONLY = false;
+    show();
+    page.email()->text("viewer@zelvo.test");
+    page.password()->text("zelvo-demo-1");
+    stage.tap("btnLogin");
+    ASSERT_EVENTUALLY(messengerLogins.size() == 1);
+    kit::MainView::CHAT_PUBLIC_ONLY = true;
+    EXPECT_EQ(messengerLogins[0][0].value<kit::MainView*>(), &view);
+}
+
 TEST_F(AccountPageTest, SignsUpLoggedInAndTheMessengerFollows)
 {
     show();
