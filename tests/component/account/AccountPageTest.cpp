@@ -49,7 +49,6 @@ TEST_F(AccountPageTest, LogsInAndHandsOnToTheMenuAndTheChatButNotTheMessenger)
 
     fill("password", "zelvo-demo-1");
     stage.tap("btnLogin");
-    EXPECT_EQ(message(), qtTrId("pleasewait"));
     ASSERT_EVENTUALLY(success.size() == 1);
     EXPECT_EQ(page.currentState(), "profile");
     EXPECT_EQ(message(), "");
@@ -204,6 +203,7 @@ TEST_F(AccountPageTest, EmailFormsReturnToTheLoginAndFailuresGiveTheTextBack)
     servers.http().setFault("/api303/customer/login", {demo::Fault::Silent});
     stage.tap("btnLogin");
     ASSERT_EVENTUALLY(!servers.http().receivedAt("customer/login").isEmpty());
+    EXPECT_EQ(message(), qtTrId("pleasewait"));
     clock.advance(20s);
     EXPECT_EQ(message(), qtTrId("progresstimeout"));
 }
