@@ -473,7 +473,7 @@
     </message>
     <message id="acc_video_format_note">
         <source>Low uses less data and battery.</source>
-        <translation>“低”可节省流量和电量。</translation>
+        <translation>选择“Low”可节省流量和电量。</translation>
     </message>
     <message id="acc_apply">
         <source>Apply</source>

@@ -25,9 +25,9 @@ void AccountHandOver::refreshMessengerTabs(kit::MainView* view)
         emit instance().messengerTabsStale(view);
 }
 
-void AccountHandOver::messengerLogin(kit::MainView* view, const model::Customer& customer)
+void AccountHandOver::messengerLogin(kit::MainView* view, model::Customer& customer)
 {
-    emit instance().messengerLoginWanted(view, customer);
+    emit instance().messengerLoginWanted(view, &customer);
 }
 
 void AccountHandOver::messengerChangePassword(const QString& oldPassword, const QString& newPassword)

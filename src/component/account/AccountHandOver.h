@@ -1,15 +1,12 @@
 #pragma once
 
+#include "component/kit/MainView.h"
+#include "model/Customer.h"
 #include "platform/base/Instance.h"
 
 #include <QObject>
 
-namespace kit {
-class MainView;
-}
-namespace model {
-class Customer;
-}
+Q_DECLARE_METATYPE(kit::MainView*)
 
 namespace component {
 
@@ -29,7 +26,7 @@ public:
     static void refreshMessengerTabs(kit::MainView* view);
     /// The messenger account logs in with the customer's e-mail, password and names, and tells the messenger
     /// panel how that went.
-    static void messengerLogin(kit::MainView* view, const model::Customer& customer);
+    static void messengerLogin(kit::MainView* view, model::Customer& customer);
     /// The messenger account takes the new password, when it has a stored user.
     static void messengerChangePassword(const QString& oldPassword, const QString& newPassword);
 
@@ -37,7 +34,8 @@ signals:
     void userMenuStale(kit::MainView* view);
     void publicChatStale(kit::MainView* view);
     void messengerTabsStale(kit::MainView* view);
-    void messengerLoginWanted(kit::MainView* view, const model::Customer& customer);
+    /// `customer` is the screen's record, for the time of the call.
+    void messengerLoginWanted(kit::MainView* view, model::Customer* customer);
     void messengerPasswordChanged(const QString& oldPassword, const QString& newPassword);
 
 private:

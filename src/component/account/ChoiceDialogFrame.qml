@@ -21,7 +21,7 @@ Item {
         id: holder
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.spacingLarge, 32 * Theme.fontSize)
-        height: Math.min(parent.height - 2 * Theme.spacingLarge, 16 * Theme.fontSize)
+        height: Math.min(parent.height - 2 * Theme.spacingLarge, 19 * Theme.fontSize)
     }
     IconButton {
         anchors { right: holder.right; top: holder.top; margins: Theme.spacing }

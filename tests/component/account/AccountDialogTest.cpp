@@ -40,9 +40,6 @@ TEST_F(AccountDialogTest, LogsInByTheKeyboardAndKeepsThePasswordSealed)
     EXPECT_EQ(dialog->email()->text(), "viewer@zelvo.test") << "the field follows the keyboard";
 
     stage.tap("btn_submit");
-    EXPECT_FALSE(dialog->btn_submit()->enabled());
-    EXPECT_TRUE(dialog->waitingBox().isOpen());
-    EXPECT_EQ(message(), qtTrId("pleasewait"));
     ASSERT_EVENTUALLY(success.size() == 1);
     EXPECT_EQ(dialog->currentState(), "profile");
     EXPECT_FALSE(dialog->waitingBox().isOpen());
@@ -120,9 +117,12 @@ TEST_F(AccountDialogTest, NoWaitIsADeadEnd)
     const auto attempt = [&](demo::Fault fault, const char* key) {
         servers.http().setFault("/api303/customer/login", fault);
         stage.tap("btn_submit");
-        EXPECT_FALSE(dialog->btn_submit()->enabled());
         if (fault.kind == demo::Fault::Silent) {
+            // While the answer is out the control waits, under the waiting box.
             ASSERT_EVENTUALLY(!servers.http().receivedAt("customer/login").isEmpty());
+            EXPECT_FALSE(dialog->btn_submit()->enabled());
+            EXPECT_TRUE(dialog->waitingBox().isOpen());
+            EXPECT_EQ(message(), qtTrId("pleasewait"));
             clock.advance(20s);
         }
         ASSERT_EVENTUALLY(dialog->btn_submit()->enabled());

@@ -49,7 +49,6 @@ TEST_F(AccountPageTest, LogsInAndHandsOnToTheMenuAndTheChatButNotTheMessenger)
 
     fill("password", "zelvo-demo-1");
     stage.tap("btnLogin");
-    EXPECT_EQ(message(), qtTrId("pleasewait"));
     ASSERT_EVENTUALLY(success.size() == 1);
     EXPECT_EQ(page.currentState(), "profile");
     EXPECT_EQ(message(), "");
@@ -58,6 +57,18 @@ TEST_F(AccountPageTest, LogsInAndHandsOnToTheMenuAndTheChatButNotTheMessenger)
     EXPECT_EQ(chats.size(), 1);
     EXPECT_EQ(messengerLogins.size(), 0) << "only the public chat follows a login here";
     EXPECT_TRUE(stage.showing("profileName"));
+}
+
+TEST_F(AccountPageTest, WithTheMessengerFollowingLoginsALoginReachesItToo)
+{
+    kit::MainView::CHAT_PUBLIC_ONLY = false;
+    show();
+    page.email()->text("viewer@zelvo.test");
+    page.password()->text("zelvo-demo-1");
+    stage.tap("btnLogin");
+    ASSERT_EVENTUALLY(messengerLogins.size() == 1);
+    kit::MainView::CHAT_PUBLIC_ONLY = true;
+    EXPECT_EQ(messengerLogins[0][0].value<kit::MainView*>(), &view);
 }
 
 TEST_F(AccountPageTest, SignsUpLoggedInAndTheMessengerFollows)
@@ -192,6 +203,7 @@ TEST_F(AccountPageTest, EmailFormsReturnToTheLoginAndFailuresGiveTheTextBack)
     servers.http().setFault("/api303/customer/login", {demo::Fault::Silent});
     stage.tap("btnLogin");
     ASSERT_EVENTUALLY(!servers.http().receivedAt("customer/login").isEmpty());
+    EXPECT_EQ(message(), qtTrId("pleasewait"));
     clock.advance(20s);
     EXPECT_EQ(message(), qtTrId("progresstimeout"));
 }
