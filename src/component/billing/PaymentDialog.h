@@ -52,16 +52,6 @@ protected:
     /// `btnSubscribe` in a state of the dialog's own.
     virtual void subscribeInOwnState() {}
 
-    /// The values that show a content control with its room while a state is on.
-    static QList<ui::Set> showing(ui::Control* control)
-    {
-        return {{control, "visible", true}, {control, "includeInLayout", true}};
-    }
-    static QList<ui::Set> hiding(ui::Control* control)
-    {
-        return {{control, "visible", false}, {control, "includeInLayout", false}};
-    }
-
 private:
     void subscribeClicked();
 

@@ -1,5 +1,7 @@
 #include "component/billing/PaymentTypeList.h"
 
+#include "component/billing/StateSets.h"
+
 namespace component {
 
 using services::CustomerServices;
@@ -37,7 +39,7 @@ QList<ui::ViewState> PaymentTypeList::states()
 {
     return {
         {"payment"},
-        {"creditCardInfo", {{cardForm(), "visible", true}, {cardForm(), "includeInLayout", true}}},
+        {"creditCardInfo", billing::shown(cardForm())},
         {"voucherInfo"},
     };
 }

@@ -1,6 +1,7 @@
 #include "component/billing/SubscriptionDialog.h"
 
 #include "component/billing/BillingTexts.h"
+#include "component/billing/StateSets.h"
 #include "platform/ui/Exit.h"
 
 namespace component {
@@ -10,16 +11,16 @@ SubscriptionDialog::SubscriptionDialog(QObject* owner) : PaymentDialog(owner, QS
     productList()->show(false);
     ProviderPayment& pay = *payment();
     defineStates({
-        {"subscribe",
-         showing(productList()) + QList<ui::Set>{{btnExit(), "label", "Exit"}, {btnSubscribe(), "label", "Next"}}},
-        {"unsubscribe", showing(productList()) + hiding(btnLogout()) +
+        {"subscribe", billing::shown(productList()) +
+                          QList<ui::Set>{{btnExit(), "label", "Exit"}, {btnSubscribe(), "label", "Next"}}},
+        {"unsubscribe", billing::shown(productList()) + billing::hidden(btnLogout()) +
                             QList<ui::Set>{{btnExit(), "label", "Exit"}, {btnSubscribe(), "label", "Unsubscribe"}}},
-        {"processing", showing(progressIndicator()) + hiding(btnFrame())},
-        {"subscribeCompleted", showing(successMark()) + hiding(btnLogout()) + hiding(btnSubscribe()) +
-                                   QList<ui::Set>{{btnExit(), "label", "Close"}}},
-        {"paymentprovider", showing(pay.paymentList()) + hiding(btnLogout()) +
+        {"processing", billing::shown(progressIndicator()) + billing::hidden(btnFrame())},
+        {"subscribeCompleted", billing::shown(successMark()) + billing::hidden(btnLogout()) +
+                                   billing::hidden(btnSubscribe()) + QList<ui::Set>{{btnExit(), "label", "Close"}}},
+        {"paymentprovider", billing::shown(pay.paymentList()) + billing::hidden(btnLogout()) +
                                 QList<ui::Set>{{btnExit(), "label", "Back"}, {btnSubscribe(), "label", "Next"}}},
-        {"paymentCredential", showing(pay.paymentFieldsContainer()) + hiding(btnLogout()) +
+        {"paymentCredential", billing::shown(pay.paymentFieldsContainer()) + billing::hidden(btnLogout()) +
                                   QList<ui::Set>{{btnExit(), "label", "Back"}, {btnSubscribe(), "label", "Subscribe"}}},
     });
 }

@@ -1,6 +1,7 @@
 #include "component/billing/SubscriptionForm.h"
 
 #include "component/billing/BillingTexts.h"
+#include "component/billing/StateSets.h"
 #include "component/kit/MainView.h"
 #include "platform/ui/Exit.h"
 #include "services/Config.h"
@@ -32,19 +33,15 @@ SubscriptionForm::SubscriptionForm()
     btnFrame()->show(false);
     progressIndicator()->show(false);
     btnExit()->label("Back");
-    const auto shown = [](ui::Control* control) {
-        return QList<ui::Set>{{control, "visible", true}, {control, "includeInLayout", true}};
-    };
-    const auto hidden = [](ui::Control* control) {
-        return QList<ui::Set>{{control, "visible", false}, {control, "includeInLayout", false}};
-    };
     defineStates({
         {"subscription"},
-        {"paymentprovider", hidden(packageTypeList()) + shown(btnFrame()) + shown(payment_.paymentList()) +
+        {"paymentprovider", billing::hidden(packageTypeList()) + billing::shown(btnFrame()) +
+                                billing::shown(payment_.paymentList()) +
                                 QList<ui::Set>{{btnSubscribe(), "label", "Next"}}},
-        {"paymentCredential", hidden(packageTypeList()) + shown(btnFrame()) + shown(payment_.paymentFieldsContainer()) +
+        {"paymentCredential", billing::hidden(packageTypeList()) + billing::shown(btnFrame()) +
+                                  billing::shown(payment_.paymentFieldsContainer()) +
                                   QList<ui::Set>{{btnSubscribe(), "label", "Subscribe"}}},
-        {"processing", hidden(packageTypeList()) + shown(progressIndicator())},
+        {"processing", billing::hidden(packageTypeList()) + billing::shown(progressIndicator())},
     });
     connect(btnExit(), &ui::Button::clicked, this, &SubscriptionForm::onBtnBackClicked);
     connect(btnSubscribe(), &ui::Button::clicked, this, [this] {

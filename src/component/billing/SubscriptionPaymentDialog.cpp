@@ -1,6 +1,7 @@
 #include "component/billing/SubscriptionPaymentDialog.h"
 
 #include "component/billing/BillingTexts.h"
+#include "component/billing/StateSets.h"
 #include "platform/ui/Exit.h"
 
 namespace component {
@@ -11,18 +12,13 @@ SubscriptionPaymentDialog::SubscriptionPaymentDialog(QObject* owner) : Popup(own
 {
     progressIndicator()->show(false);
     successMark()->show(false);
-    const auto shown = [](ui::Control* control) {
-        return QList<ui::Set>{{control, "visible", true}, {control, "includeInLayout", true}};
-    };
-    const auto hidden = [](ui::Control* control) {
-        return QList<ui::Set>{{control, "visible", false}, {control, "includeInLayout", false}};
-    };
     defineStates({
         {"subscribe", QList<ui::Set>{{btnSubscribe(), "label", "Subscribe"}, {btnExit(), "label", "Exit"}}},
         {"unsubscribe", QList<ui::Set>{{btnSubscribe(), "label", "Unsubscribe"}, {btnExit(), "label", "Close"}}},
-        {"processing", shown(progressIndicator()) + hidden(productList()) + hidden(btnFrame())},
-        {"subscribeCompleted", shown(successMark()) + hidden(productList()) + hidden(btnSubscribe()) +
-                                   QList<ui::Set>{{btnExit(), "label", "Close"}}},
+        {"processing",
+         billing::shown(progressIndicator()) + billing::hidden(productList()) + billing::hidden(btnFrame())},
+        {"subscribeCompleted", billing::shown(successMark()) + billing::hidden(productList()) +
+                                   billing::hidden(btnSubscribe()) + QList<ui::Set>{{btnExit(), "label", "Close"}}},
     });
     connect(btnSubscribe(), &ui::Button::clicked, this, [this] {
         if (currentState() == "subscribe")

@@ -1,5 +1,7 @@
 #include "component/billing/SubscriptionVODDialog.h"
 
+#include "component/billing/StateSets.h"
+
 namespace component {
 
 SubscriptionVODDialog::SubscriptionVODDialog(QObject* owner) : PaymentDialog(owner, QStringLiteral("paymentprovider"))
@@ -7,14 +9,14 @@ SubscriptionVODDialog::SubscriptionVODDialog(QObject* owner) : PaymentDialog(own
     ProviderPayment& pay = *payment();
     defineStates({
         {"subscribe", QList<ui::Set>{{btnExit(), "label", "Close"}, {btnSubscribe(), "label", "Next"}}},
-        {"unsubscribe",
-         hiding(btnLogout()) + QList<ui::Set>{{btnExit(), "label", "Close"}, {btnSubscribe(), "label", "Unsubscribe"}}},
-        {"processing", showing(progressIndicator()) + hiding(btnFrame())},
-        {"subscribeCompleted", showing(successMark()) + hiding(btnLogout()) + hiding(btnSubscribe()) +
-                                   QList<ui::Set>{{btnExit(), "label", "Close"}}},
-        {"paymentprovider", showing(pay.paymentList()) + hiding(btnLogout()) +
+        {"unsubscribe", billing::hidden(btnLogout()) +
+                            QList<ui::Set>{{btnExit(), "label", "Close"}, {btnSubscribe(), "label", "Unsubscribe"}}},
+        {"processing", billing::shown(progressIndicator()) + billing::hidden(btnFrame())},
+        {"subscribeCompleted", billing::shown(successMark()) + billing::hidden(btnLogout()) +
+                                   billing::hidden(btnSubscribe()) + QList<ui::Set>{{btnExit(), "label", "Close"}}},
+        {"paymentprovider", billing::shown(pay.paymentList()) + billing::hidden(btnLogout()) +
                                 QList<ui::Set>{{btnExit(), "label", "Close"}, {btnSubscribe(), "label", "Next"}}},
-        {"paymentCredential", showing(pay.paymentFieldsContainer()) + hiding(btnLogout()) +
+        {"paymentCredential", billing::shown(pay.paymentFieldsContainer()) + billing::hidden(btnLogout()) +
                                   QList<ui::Set>{{btnExit(), "label", "Back"}, {btnSubscribe(), "label", "Subscribe"}}},
     });
 }

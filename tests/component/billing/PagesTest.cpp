@@ -221,3 +221,21 @@ TEST_F(Pages, APaymentTypeListThatNeverComesEndsWithTheRequestError)
     clock.advance(component::PaymentTypeList::timeout);
     EXPECT_EQ(page.content()->message(), qtTrId("httprequesterror"));
 }
+
+TEST_F(Pages, ARefusedUnsubscriptionSaysWhyAndItsNoticeEndsNothing)
+{
+    services::Config::ENABLE_UNSUBSCRIPTION = true;
+    answerWith("/api303/customer/unsubscribe", R"({"rcode":0,"message":"Cancel by phone."})");
+    auto& page = place<SubscriptionForm>();
+    ASSERT_EVENTUALLY(page.packageTypeList()->model() && page.packageTypeList()->model()->rowCount() == 3);
+    stage.settle();
+    QSignalSpy exits(&ui::Exit::notifier(), &ui::Exit::requested);
+    stage.tap(stage.find("btnSubscribe", *stage.find("plan1")));
+    ASSERT_EVENTUALLY(page.message() == "Failed to unsubscribe\nCancel by phone.");
+    EXPECT_EQ(page.currentState(), "subscription");
+    EXPECT_EQ(view.box.message(), "Failed to unsubscribe\nCancel by phone.");
+    ASSERT_TRUE(service().currentSubscribed());
+    EXPECT_EQ(service().currentSubscribed()->product_id(), "P30D") << "the subscription stays";
+    stage.tap("btnClose");
+    EXPECT_TRUE(exits.empty());
+}

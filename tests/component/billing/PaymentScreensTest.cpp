@@ -331,3 +331,20 @@ TEST_F(PlanChooser, OperatorBillingSubscribesWithTheSubscriberNumber)
     stage.tap("btnExit");
     EXPECT_FALSE(dialog->isOpen());
 }
+
+TEST_F(PlanChooser, OperatorUnsubscriptionSendsTheNumberAloneAndReturnsToThePlans)
+{
+    answerWith("/api303/customer/unsubscribe", R"({"rcode":1,"message":"Cancelled."})");
+    auto* dialog = new component::SubscriptionPaymentDialog(&view);
+    dialog->subscriptionProductList(service().subscriptionProductList());
+    dialog->setCurrentState("unsubscribe");
+    dialog->open(&view);
+    stage.settle();
+    stage.tap("btnSubscribe");
+    ASSERT_EVENTUALLY(dialog->currentState() == "subscribe");
+    EXPECT_EQ(dialog->message(), "Cancelled.");
+    const auto sent = posts("/customer/unsubscribe");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].fields.value("msisdn"), service().msisdn());
+    EXPECT_FALSE(sent[0].fields.contains("product_id"));
+}
