@@ -146,9 +146,12 @@ TEST_F(Account, AnotherCustomersAccountIsDroppedBeforeUse)
 
     storeCustomer(email);
     ASSERT_TRUE(logIn());
-    servers.http().setFault("/1.0/api/users/authentication/", {demo::Fault::Silent});
+    servers.http().setFault("/1.0/api/users/authentication/", {demo::Fault::Late, 300ms});
+    Outcomes outcomes;
     MirunUserManager::getInstance().doLogin("someone.else@example.test", password, "S");
     EXPECT_FALSE(core::UserActivity::getInstance().getMirunUser()) << "dropped before the answer";
+    ASSERT_EVENTUALLY(outcomes.loggedIn.size() == 1);
+    EXPECT_EQ(core::UserActivity::getInstance().getMirunUser()->email(), "someone.else@example.test");
 }
 
 TEST_F(Account, RequestsCarryEnglishAndIdsStayOneSegment)
