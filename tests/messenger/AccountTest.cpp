@@ -7,6 +7,7 @@
 #include "support/client/ServiceClient.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 using namespace messenger;
 
@@ -145,9 +146,12 @@ TEST_F(Account, AnotherCustomersAccountIsDroppedBeforeUse)
 
     storeCustomer(email);
     ASSERT_TRUE(logIn());
-    servers.http().setFault("/1.0/api/users/authentication/", {demo::Fault::Silent});
+    servers.http().setFault("/1.0/api/users/authentication/", {demo::Fault::Late, 300ms});
+    Outcomes outcomes;
     MirunUserManager::getInstance().doLogin("someone.else@example.test", password, "S");
     EXPECT_FALSE(core::UserActivity::getInstance().getMirunUser()) << "dropped before the answer";
+    ASSERT_EVENTUALLY(outcomes.loggedIn.size() == 1);
+    EXPECT_EQ(core::UserActivity::getInstance().getMirunUser()->email(), "someone.else@example.test");
 }
 
 TEST_F(Account, RequestsCarryEnglishAndIdsStayOneSegment)
@@ -179,6 +183,45 @@ TEST(AccountRecord, TakesEachFieldOfItsNameAndLeavesTheRestUnset)
     EXPECT_EQ(user.count_friends(), "true");
     EXPECT_FALSE(user.profile_picture());
     EXPECT_TRUE(user.email().isNull());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Account, UploadsAreMultipartWithTheCredentialAndCanBeFetched)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("IMG.jpg");
+    static const char head[] = "\xff\xd8\xff\xe0\0 picture bytes \r\n--not-a-boundary\r\n";
+    const QByteArray picture = QByteArray(head, sizeof head - 1) + "end";
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(picture);
+    }
+    std::optional<json::Value> answer;
+    auto* reply = HttpUtil::uploadFileNew(APIService::api(APIService::PATH_CHAT_UPLOAD_PHOTO), {}, file, "image_file");
+    QObject::connect(reply, &http::Reply::finished, [&](const QByteArray& body) { answer = json::parse(body); });
+    ASSERT_EVENTUALLY(answer.has_value());
+    ASSERT_EQ(json::toText((*answer)["rcode"]), "OK");
+    const QString id = json::toText((*answer)["image_id"]);
+    EXPECT_EQ(servers.messenger().upload(id), picture);
+    const demo::Received sent = servers.http().receivedAt("users/upload/photo").first();
+    EXPECT_EQ(sent.headers.value("enctype"), "multipart/form-data");
+
+    QByteArray fetched;
+    auto* download = http::Client::instance().get({QUrl(APIService::PATH_MEDIA_MESSAGE_IMAGES_URL() + id), {}});
+    QObject::connect(download, &http::Reply::finished, [&](const QByteArray& body) { fetched = body; });
+    ASSERT_EVENTUALLY(!fetched.isEmpty());
+    EXPECT_EQ(fetched, picture);
+
+    int status = 0;
+    auto* anonymous = http::Client::instance().upload({QUrl(APIService::api(APIService::PATH_CHAT_UPLOAD_PHOTO)), {}},
+                                                      {}, "image_file", file);
+    QObject::connect(anonymous, &http::Reply::failed, [&](const QString&, int code) { status = code; });
+    ASSERT_EVENTUALLY(status != 0);
+    EXPECT_EQ(status, 401);
 }
 
 } // namespace

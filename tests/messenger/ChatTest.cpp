@@ -258,3 +258,29 @@ TEST_F(Chat, ClearingTheAccountEndsTheChatSession)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Chat, HostileMessagesDoNoHarm)
+{
+    ASSERT_NO_FATAL_FAILURE(logInClient());
+    Announced announced;
+    Peer& bob = peer("bob@example.test");
+    const QString ada = me()->account_id() + "@zelvo.test";
+    const QString laughs = "<!DOCTYPE b [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+                           "<body><message_type>TEXT</message_type><text>&b;</text></body>";
+    for (const QString& hostile : {QString("<body><message_type>TEXT</message_type><text>"), laughs,
+                                   QString("<body><message_type>TEXT</message_type><text>%%%</text></body>")})
+        ASSERT_TRUE(bob.session.sendMessage(ada, xmpp::Message::Type::Chat, hostile, "h"));
+    const QString sqlId = "x'); DROP TABLE ChatMessages; --";
+    ASSERT_TRUE(bob.session.sendMessage(ada, xmpp::Message::Type::Chat, textBody("still here", sqlId), sqlId));
+    ASSERT_EVENTUALLY(announced.messages.size() == 2);
+    support::processEvents();
+    EXPECT_EQ(announced.messages[0].chatMessageBody->decodedText(), "") << "bad Base64 reads as no text";
+    EXPECT_EQ(announced.messages[1].chatMessageBody->decodedText(), "still here");
+    const Rows history = ChatMessageProxy::history(bob.jid).value_or(Rows{});
+    ASSERT_EQ(history.size(), 2) << "the broken and the expanding bodies are not stored";
+    EXPECT_EQ(history[1].value("chat_message_id"), sqlId);
+}
+
+} // namespace
