@@ -84,15 +84,19 @@ bool UserActivity::getAudioClickPref() const
     return stored.is_boolean() ? stored.get<bool>() : true;
 }
 
-void UserActivity::saveMirunUserFields(const json::Value& fields)
+void UserActivity::saveMirunUser(const model::FriendModel* user)
 {
-    store().setValue(MIRUN_USER, fields.is_object() ? sealed(fields) : json::Value());
+    saveRecord(MIRUN_USER, user);
 }
 
-json::Value UserActivity::getMirunUserFields() const
+std::shared_ptr<model::FriendModel> UserActivity::getMirunUser() const
 {
     const json::Value stored = store().value(MIRUN_USER);
-    return stored.is_object() ? unsealed(stored) : json::Value();
+    if (!stored.is_object())
+        return nullptr;
+    auto user = model::make<model::FriendModel>();
+    user->setViewValuesFromObject(unsealed(stored));
+    return user;
 }
 
 void UserActivity::saveMobileId(const QString& mobileId)

@@ -2,6 +2,7 @@
 
 #include "model/Channel.h"
 #include "model/Customer.h"
+#include "model/FriendModel.h"
 #include "model/Program.h"
 #include "platform/base/Instance.h"
 
@@ -32,9 +33,10 @@ public:
     void saveAudioClickPref(bool on);
     bool getAudioClickPref() const;
 
-    /// The messenger account's stored fields, with its password unsealed; null when none is stored.
-    void saveMirunUserFields(const json::Value& fields);
-    json::Value getMirunUserFields() const;
+    /// The messenger account, its password sealed like the customer's. The messenger's account manager is the
+    /// one writer.
+    void saveMirunUser(const model::FriendModel* user);
+    std::shared_ptr<model::FriendModel> getMirunUser() const;
 
     void saveMobileId(const QString& mobileId);
     QString getMobileId() const;
