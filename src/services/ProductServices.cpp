@@ -9,7 +9,7 @@ namespace {
 
 void logAnswer(const json::Value& answer)
 {
-    qCDebug(debugLog).noquote() << QString::fromUtf8(json::dump(answer));
+    qCDebug(debugLog).noquote() << loggable(answer);
 }
 
 int integerOr0(const json::Value& answer, const char* key)

@@ -26,7 +26,7 @@ void VodServices::send(const QString& url, util::Params& params, std::function<v
 {
     sendServiceRequest(this, url, params, [apply = std::move(apply), logged](const json::Value& answer) {
         if (logged)
-            qCDebug(debugLog).noquote() << QString::fromUtf8(json::dump(answer));
+            qCDebug(debugLog).noquote() << loggable(answer);
         apply(answer);
     });
     emit HTTPProcessing();
@@ -211,7 +211,7 @@ void VodServices::getCommentList(util::Params params)
         [this, request](const json::Value& answer) {
             if (request != commentRequest_)
                 return; // a newer request has replaced this one
-            qCDebug(debugLog).noquote() << QString::fromUtf8(json::dump(answer));
+            qCDebug(debugLog).noquote() << loggable(answer);
             commentList_->assign(model::RecordList<model::Comment>::build(json::member(answer, "comment_list")));
             emit HTTPCompleted();
         },

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QTimer>
 #include <QUrlQuery>
@@ -134,7 +135,7 @@ Reply* Client::upload(Request request, const Fields& fields, const QString& file
         false);
 }
 
-Reply* Client::start(Request request, Send send, bool streaming)
+Reply* Client::start(Request request, const Send& send, bool streaming)
 {
     auto* reply = new Reply(std::move(request));
     // An exchange still waiting when the client ends goes with it.
