@@ -1,3 +1,4 @@
+#include "messenger/models/chat/ChatMessageItem.h"
 #include "messenger/proxy/local/ChatMessageProxy.h"
 #include "messenger/proxy/local/ChatRoomProxy.h"
 #include "messenger/proxy/local/FriendProxy.h"
@@ -122,6 +123,9 @@ TEST_F(Store, MessagesAreRowsOfTheirOwnInTheOrderStored)
     EXPECT_EQ(history[0].value("chat_message_body"), "first");
     EXPECT_EQ(history[1].value("chat_message_body"), "second");
     EXPECT_TRUE(history[0].value("chat_attachment_body").isNull());
+    const ChatMessageItem item = ChatMessageItem::fromRow(history[0], "7");
+    EXPECT_TRUE(item.own());
+    EXPECT_EQ(item.account_name, "7");
     EXPECT_EQ(history[0].value("chat_message_status"), "");
 }
 

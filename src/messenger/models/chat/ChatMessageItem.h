@@ -2,6 +2,8 @@
 
 #include "messenger/models/chat/ChatMessageBodyModel.h"
 
+#include <QVariantMap>
+
 #include <memory>
 
 namespace messenger {
@@ -24,6 +26,14 @@ public:
     QObject* body() const { return chatMessageBody.get(); }
     /// One of the user's own messages.
     bool own() const { return account_id == loggedin_account_id; }
+
+    /// The entry of a stored "ChatMessages" row, as a conversation's history shows it to `ownAccountId`.
+    static ChatMessageItem fromRow(const QVariantMap& row, const QString& ownAccountId)
+    {
+        auto body = std::make_shared<ChatMessageBodyModel>();
+        body->setBody(row.value("chat_message_body").toString());
+        return {body, ownAccountId, row.value("account_id").toString(), row.value("account_name").toString()};
+    }
 };
 
 } // namespace messenger

@@ -173,6 +173,30 @@ QVariantMap AbstractProxy::getPropertyFieldsAndValues(const QString& prefix) con
     return {{KEY_FIELD_NAMES, names}, {KEY_FIELD_VALUES, getValues()}};
 }
 
+QString AbstractProxy::getXMLFromSQLData(const Row& row, const QString& prefix, const QString& rowName)
+{
+    QString xml;
+    QXmlStreamWriter writer(&xml);
+    writer.writeStartElement(rowName);
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        if (it.key().startsWith(prefix) && it.key().size() > prefix.size())
+            writer.writeTextElement(it.key().mid(prefix.size()), it.value().toString());
+    writer.writeEndElement();
+    return xml;
+}
+
+void AbstractProxy::inserRowsfromXML(const QString& list)
+{
+    QXmlStreamReader reader(list);
+    if (!reader.readNextStartElement())
+        return;
+    while (reader.readNextStartElement()) {
+        const QString row = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (!reader.hasError())
+            insertRowFromXML(row);
+    }
+}
+
 void AbstractProxy::setValuesFromSQLData(const Row& row, const QString& prefix)
 {
     for (auto it = row.cbegin(); it != row.cend(); ++it)

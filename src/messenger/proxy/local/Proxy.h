@@ -74,6 +74,14 @@ public:
     QVariantMap getPropertyFieldsAndValues(const QString& prefix = "") const;
     /// Takes a row's columns, with `prefix` cut from their names.
     void setValuesFromSQLData(const Row& row, const QString& prefix = "");
+    /// A row's columns, with `prefix` cut from their names, as one element.
+    static QString getXMLFromSQLData(const Row& row, const QString& prefix = "", const QString& rowName = "Row");
+    /// Hands the text of each child of the list element to `insertRowFromXML`.
+    void inserRowsfromXML(const QString& list);
+
+protected:
+    /// Does nothing in every record type.
+    virtual void insertRowFromXML(const QString&) {}
 
 protected:
     using Proxy::Proxy;
