@@ -262,7 +262,7 @@ void CustomerService::serveAccounts(HttpServer& http)
         setPassword(*found, request.fields.value("new_password"));
         return outcome(1, "Your password is changed.");
     });
-    http.handle("/api303/customer/forget_password", [this](const Received& request) {
+    http.handle("/api303/customer/forget_password", [](const Received& request) {
         const QString email = request.fields.value("email").trimmed();
         if (!plausibleEmail(email))
             return outcome(0, "Please give a valid e-mail address.");
