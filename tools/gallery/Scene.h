@@ -6,6 +6,9 @@
 #include <memory>
 #include <vector>
 
+namespace demo {
+class Servers;
+}
 namespace support {
 class ManualClock;
 }
@@ -35,6 +38,12 @@ public:
     void advance(std::chrono::milliseconds span);
     /// Runs what the event loop has queued, such as a keyboard's completion.
     void settle();
+    /// Runs the event loop until `condition` holds, such as an answer of the stand-ins having arrived.
+    void waitUntil(const std::function<bool()>& condition);
+
+    /// The stand-in servers, started in process by the first scene that asks and kept for the others; the
+    /// service client's settings point at them.
+    static demo::Servers& servers();
 
 private:
     QQuickItem& owner_;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -95,6 +96,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
+    // What the scenes store stays out of the developer's own settings.
+    const QTemporaryDir home;
+    qputenv("ZELVO_HOME", home.path().toUtf8());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Every screen of the client in each of its states."));
