@@ -11,6 +11,8 @@ namespace gallery {
 class Backdrop : public ui::Screen, public kit::MainView {
     Q_OBJECT
     QML_ELEMENT
+    /// Draws a panel over the still, for a screen that sits inside a panel of another screen.
+    ZELVO_PROPERTY(bool, panelBehind, false)
 public:
     ZELVO_CONTROL(ui::Control, bar)
     ZELVO_CONTROL(ui::Button, channelToggle)

@@ -7,6 +7,7 @@
 #include "gallery/Backdrop.h"
 #include "gallery/Scene.h"
 
+#include "manager/LanguageManager.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Translations.h"
@@ -120,6 +121,9 @@ int main(int argc, char** argv)
         return 2;
     }
     ui::useLanguage(parser.value(langOption));
+    // The screens that follow the viewer's saved language find none saved, and take the gallery's.
+    manager::LanguageManager::instance().setDefaultLanguage(parser.value(langOption));
+    manager::LanguageManager::instance().applySavedLanguage();
 
     if (parser.isSet(list)) {
         for (const gallery::Scene& scene : gallery::scenes())

@@ -49,10 +49,10 @@ ZELVO_BENCH("idle", [] {
     const QString gallery = QFileInfo(bench::self()).dir().filePath("zelvo-gallery");
     QStringList shares;
     for (const char* scene : {"Chat", "MenuList.channel", "ScheduleList", "CustomerMenu.loggedIn", "PlayerControl"})
-        shares << QStringLiteral("%1 %2 %").arg(scene).arg(idleShare(gallery, {scene}), 0, 'f', 2);
+        shares << QStringLiteral("%1 %2 %").arg(scene).arg(idleShare(gallery, {scene}), 0, 'f', 3);
     bench::report("idle", QStringLiteral("the main screen: not measured yet (not merged); its panels alone, as the "
                                          "gallery shows them with their timers held: %1; an empty Qt Quick window: "
                                          "%2 % (goal under 1 % of a core)")
                               .arg(shares.join("; "))
-                              .arg(empty, 0, 'f', 2));
+                              .arg(empty, 0, 'f', 3));
 });

@@ -94,6 +94,8 @@ void chatting(Context& scene, bool withLines)
     watch("101");
     auto* backdrop = qobject_cast<gallery::Backdrop*>(&scene.owner());
     backdrop->chatToggle()->selected(true);
+    // The messenger's chat sits inside the messenger panel.
+    backdrop->panelBehind(std::is_same_v<ChatView, messenger::Chat>);
     auto& chat = place<ChatView>(scene);
     chat.chatEnable();
     scene.waitUntil([&] { return chat.polling(); });
@@ -124,8 +126,8 @@ void refusedChat(Context& scene, const std::function<void()>& arrange)
     place<component::Chat>(scene).chatEnable();
 }
 
-/// Gives the stand-ins' pictures time to arrive; nothing tells when the last one has.
-void picturesArrive(Context& scene)
+/// Gives the stand-ins' pictures time to arrive, and a busy mark time to fade in; nothing tells when either is done.
+void letTimePass(Context& scene)
 {
     QElapsedTimer waited;
     waited.start();
@@ -140,7 +142,7 @@ void channelMenu(Context& scene, int tab, int entry)
     scene.waitUntil([&] { return menu.menuArray() && !menu.loading(); });
     menu.menuList()->select(tab);
     menu.subMenuList()->select(entry);
-    picturesArrive(scene);
+    letTimePass(scene);
 }
 
 std::shared_ptr<model::Res> resolution(const char* name, int available)
@@ -191,7 +193,7 @@ component::ScheduleList& schedule(Context& scene, bool loaded)
     panel.getScheduleList(0);
     if (loaded) {
         scene.waitUntil([&] { return done.size() == 1; });
-        picturesArrive(scene);
+        letTimePass(scene);
     }
     return panel;
 }
@@ -229,6 +231,7 @@ ZELVO_SCENE("MenuList.loading", [](Context& scene) {
     scene.make<Misbehaving>("/api303/menu/menu_list", demo::Fault{demo::Fault::Silent, {}, {}});
     start(scene, false);
     place<component::MenuList>(scene);
+    letTimePass(scene);
 });
 ZELVO_SCENE("MenuList.empty", [](Context& scene) {
     scene.make<Misbehaving>("/api303/menu/menu_list", demo::Fault{demo::Fault::Wrong, {}, R"({"menu_list": []})"});
@@ -262,6 +265,7 @@ ZELVO_SCENE("ScheduleList", [](Context& scene) { schedule(scene, true); });
 ZELVO_SCENE("ScheduleList.loading", [](Context& scene) {
     scene.make<Misbehaving>("/api106/vod/channel_detail", demo::Fault{demo::Fault::Silent, {}, {}});
     schedule(scene, false);
+    letTimePass(scene);
 });
 ZELVO_SCENE("ScheduleList.empty", [](Context& scene) {
     scene.make<Misbehaving>("/api106/vod/channel_detail",
@@ -285,7 +289,10 @@ ZELVO_SCENE("Setting", [](Context& scene) {
 });
 
 ZELVO_SCENE("Ads", [](Context& scene) {
-    auto& ads = place<component::Ads>(scene);
+    // A thin strip across the top of the picture.
+    auto& ads = scene.make<component::Ads>();
+    ads.setParentItem(&scene.owner());
+    ads.setSize({scene.owner().width(), 48});
     ads.onNewAds("Tonight at 20:45: the harbour final, live and only here. Subscribe now for the whole season.");
     scene.advance(component::Ads::PassDuration / 4);
 });
