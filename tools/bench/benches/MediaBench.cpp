@@ -67,6 +67,27 @@ double ffmpegCpu(const QString& path, const demo::FlvFile& file)
     return double(used.count()) / 1e6 / (file.duration() / 1000.0);
 }
 
+/// Milliseconds from pushing the file's configuration and first key frame into a fresh av::Playback to its first
+/// picture: the playback's own share of the time to the first picture.
+double playbackFirstPicture(const demo::FlvFile& file)
+{
+    av::Playback playback;
+    QEventLoop loop;
+    QObject::connect(&playback, &av::Playback::frameChanged, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10s, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    for (const demo::FlvFile::Tag& tag : file.headers())
+        if (tag.isVideo())
+            playback.push(av::Kind::Video, tag.timestamp, tag.body);
+    const auto key = std::ranges::find_if(file.tags(), &demo::FlvFile::Tag::isKeyFrame);
+    if (key == file.tags().end())
+        return -1;
+    playback.push(av::Kind::Video, key->timestamp, key->body);
+    loop.exec();
+    return playback.frame().isNull() ? -1 : double(clock.nsecsElapsed()) / 1e6;
+}
+
 struct FirstPicture {
     double keyFrameMs = -1; ///< the first key frame's arrival
     double pictureMs = -1;  ///< the first picture's showing
@@ -139,8 +160,13 @@ ZELVO_BENCH("media", [] {
         pictures.push_back(times.pictureMs);
         gaps.push_back(times.pictureMs - times.keyFrameMs);
     }
+    std::vector<double> own;
+    for (int i = 0; i < 3; ++i)
+        own.push_back(playbackFirstPicture(*file));
     bench::report("media", QStringLiteral("connection to first picture from the stand-in media server: %1 ms; the "
-                                          "picture %2 ms after its key frame arrived (limit 50 ms)")
+                                          "picture %2 ms after its key frame arrived (limit 50 ms); a fresh "
+                                          "av::Playback shows a pushed key frame in %3 ms")
                                .arg(bench::median(pictures), 0, 'f', 1)
-                               .arg(bench::median(gaps), 0, 'f', 1));
+                               .arg(bench::median(gaps), 0, 'f', 1)
+                               .arg(bench::median(own), 0, 'f', 1));
 });
