@@ -30,7 +30,10 @@ std::vector<Scene> scenes()
     return sorted;
 }
 
-Context::Context(QQuickItem& owner) : owner_(owner), clock_(std::make_unique<support::ManualClock>()) {}
+Context::Context(QQuickItem& owner, Time time)
+    : owner_(owner), clock_(time == Time::Held ? std::make_unique<support::ManualClock>() : nullptr)
+{
+}
 
 Context::~Context()
 {
@@ -40,7 +43,10 @@ Context::~Context()
 
 void Context::advance(std::chrono::milliseconds span)
 {
-    clock_->advance(span);
+    if (clock_)
+        clock_->advance(span);
+    else
+        (void)support::eventually([] { return false; }, span);
 }
 
 void Context::settle()

@@ -1,7 +1,7 @@
 // zelvo-gallery: every screen of the client in each of its states, for developers.
 //
 //   zelvo-gallery --list                                   names the scenes
-//   zelvo-gallery NAME                                     opens one in a window
+//   zelvo-gallery [--running-clock] NAME                   opens one in a window
 //   zelvo-gallery --shots DIR [--size WxH] [--lang CODE]   saves NAME.png of each, without a display
 
 #include "gallery/Backdrop.h"
@@ -41,7 +41,7 @@ struct Show {
     gallery::Backdrop backdrop;
     std::unique_ptr<gallery::Context> context;
 
-    Show(QSize size, const gallery::Scene& scene)
+    Show(QSize size, const gallery::Scene& scene, gallery::Context::Time time = gallery::Context::Time::Held)
     {
         window.resize(size);
         window.setColor(Qt::black);
@@ -52,7 +52,7 @@ struct Show {
                          [this] { backdrop.setSize(window.contentItem()->size()); });
         QObject::connect(window.contentItem(), &QQuickItem::heightChanged, &backdrop,
                          [this] { backdrop.setSize(window.contentItem()->size()); });
-        context = std::make_unique<gallery::Context>(backdrop);
+        context = std::make_unique<gallery::Context>(backdrop, time);
         window.show();
         scene.build(*context);
         context->settle();
@@ -111,7 +111,10 @@ int main(int argc, char** argv)
                                         QStringLiteral("WxH"), QStringLiteral("1280x720"));
     const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("The language, en_US or zh_CN."),
                                         QStringLiteral("CODE"), QStringLiteral("en_US"));
-    parser.addOptions({list, shotsOption, sizeOption, langOption});
+    const QCommandLineOption runningClock(QStringLiteral("running-clock"),
+                                          QStringLiteral("Lets the scene's timers run on the system clock, as for "
+                                                         "the viewer: polls go out, tickers move."));
+    parser.addOptions({list, shotsOption, sizeOption, langOption, runningClock});
     parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("The scene to open."));
     parser.process(application);
 
@@ -140,6 +143,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Name one scene of --list\n");
         return 2;
     }
-    Show show(*size, *found);
+    Show show(*size, *found,
+              parser.isSet(runningClock) ? gallery::Context::Time::Running : gallery::Context::Time::Held);
     return QGuiApplication::exec();
 }

@@ -47,12 +47,17 @@ double idleShare(const QString& program, const QStringList& arguments)
 ZELVO_BENCH("idle", [] {
     const double empty = idleShare(bench::self(), {"--empty-window"});
     const QString gallery = QFileInfo(bench::self()).dir().filePath("zelvo-gallery");
+    if (!QFileInfo::exists(gallery)) {
+        bench::report("idle", "zelvo-gallery, which shows the panels, is not built");
+        return;
+    }
     QStringList shares;
-    for (const char* scene : {"Chat", "MenuList.channel", "ScheduleList", "CustomerMenu.loggedIn", "PlayerControl"})
-        shares << QStringLiteral("%1 %2 %").arg(scene).arg(idleShare(gallery, {scene}), 0, 'f', 3);
+    for (const char* scene :
+         {"Chat", "Ads", "MenuList.channel", "ScheduleList", "CustomerMenu.loggedIn", "PlayerControl"})
+        shares << QStringLiteral("%1 %2 %").arg(scene).arg(idleShare(gallery, {"--running-clock", scene}), 0, 'f', 3);
     bench::report("idle", QStringLiteral("the main screen: not measured yet (not merged); its panels alone, as the "
-                                         "gallery shows them with their timers held: %1; an empty Qt Quick window: "
-                                         "%2 % (goal under 1 % of a core)")
+                                         "gallery shows them with their timers running and the stand-ins in the same "
+                                         "process: %1; an empty Qt Quick window: %2 % (goal under 1 % of a core)")
                               .arg(shares.join("; "))
                               .arg(empty, 0, 'f', 3));
 });
