@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -97,9 +98,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
-    // What the scenes store stays out of the developer's own settings.
-    const QTemporaryDir home;
-    qputenv("ZELVO_HOME", home.path().toUtf8());
+    // What the scenes store stays out of the developer's own settings, in a folder of their own unless one is named.
+    std::optional<QTemporaryDir> home;
+    if (qEnvironmentVariableIsEmpty("ZELVO_HOME")) {
+        home.emplace();
+        qputenv("ZELVO_HOME", home->path().toUtf8());
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Every screen of the client in each of its states."));

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -25,7 +26,12 @@ qint64 cpuOf(qint64 pid)
 /// The share of one core, in percent, that `program` uses between its first painted second and a few later.
 double idleShare(const QString& program, const QStringList& arguments)
 {
+    // The child ends by a kill, so what it stores goes in a folder that this side removes.
+    const QTemporaryDir home;
     QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZELVO_HOME", home.path());
+    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(program, arguments);
     if (!child.waitForStarted(5000))
