@@ -73,7 +73,7 @@ function(zelvo_tests target)
     _zelvo_set_up(${target} pch_tests "${arg_FOLDERS}" test_support test_main ${arg_LINKS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin/tests)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES TIMEOUT 300 LABELS ${target})
+        PROPERTIES TIMEOUT 300 LABELS ${target} ENVIRONMENT "${ZELVO_TEST_ENVIRONMENT}")
 endfunction()
 
 # zelvo_fuzzer(target source [LINKS ...]): only in the fuzz preset.

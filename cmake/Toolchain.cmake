@@ -17,6 +17,8 @@ if(ZELVO_SANITIZERS)
     add_compile_options(-fsanitize=${ZELVO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZELVO_SANITIZERS})
 endif()
+# What every test program runs with: under the leak checker, the leaks of system libraries are theirs.
+set(ZELVO_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/scripts/leaks.supp")
 
 option(ZELVO_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 if(ZELVO_FUZZ)

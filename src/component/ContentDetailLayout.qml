@@ -22,31 +22,39 @@ Card {
 
         PanelHeading { glyph: Icons.info; text: qsTrId("detail_title"); Layout.fillWidth: true }
 
-        LabelLook {
-            control: layout.screen.lblTitle
+        // Before anything plays there are no details, and the empty playlist says so alone.
+        ColumnLayout {
+            objectName: "details"
+            visible: layout.screen.lblTitle.text !== ""
             Layout.fillWidth: true
-            maximumLineCount: layout.compact ? 1 : 2
-            font.pixelSize: layout.compact ? Theme.fontLarge : Theme.fontTitle
-            font.weight: Font.DemiBold
-        }
-        LabelLook {
-            control: layout.screen.lblInfo
-            Layout.fillWidth: true
-            maximumLineCount: 1
-            color: Theme.textSecondary
-        }
-        LabelLook {
-            control: layout.screen.lblDescription
-            Layout.fillWidth: true
-            maximumLineCount: layout.compact ? 1 : 3
-            color: Theme.textSecondary
-        }
+            spacing: Theme.spacing
 
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.topMargin: Theme.spacingSmall
-            implicitHeight: 1
-            color: Theme.stroke
+            LabelLook {
+                control: layout.screen.lblTitle
+                Layout.fillWidth: true
+                maximumLineCount: layout.compact ? 1 : 2
+                font.pixelSize: layout.compact ? Theme.fontLarge : Theme.fontTitle
+                font.weight: Font.DemiBold
+            }
+            LabelLook {
+                control: layout.screen.lblInfo
+                Layout.fillWidth: true
+                maximumLineCount: 1
+                color: Theme.textSecondary
+            }
+            LabelLook {
+                control: layout.screen.lblDescription
+                Layout.fillWidth: true
+                maximumLineCount: layout.compact ? 1 : 3
+                color: Theme.textSecondary
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacingSmall
+                implicitHeight: 1
+                color: Theme.stroke
+            }
         }
 
         Item {

@@ -45,17 +45,33 @@ Item {
                 }
             }
 
-            RowLayout {
+            // The title sits between the transport and the toggles, or above them both where the bar is too
+            // narrow to give it room.
+            GridLayout {
+                id: controls
+                readonly property bool stacked: transport.implicitWidth + toggles.implicitWidth
+                                                + 2 * columnSpacing + 240 > width
                 Layout.fillWidth: true
-                spacing: Theme.spacing
+                columns: 3
+                columnSpacing: Theme.spacing
+                rowSpacing: Theme.spacingSmall
 
-                PlayButtonSkin { control: layout.screen.btnPlay }
-                PauseButtonSkin { control: layout.screen.btnPause }
-                StopButtonSkin { control: layout.screen.btnStop }
+                RowLayout {
+                    id: transport
+                    Layout.row: controls.stacked ? 1 : 0
+                    Layout.column: 0
+                    spacing: Theme.spacing
+                    PlayButtonSkin { control: layout.screen.btnPlay }
+                    PauseButtonSkin { control: layout.screen.btnPause }
+                    StopButtonSkin { control: layout.screen.btnStop }
+                }
 
                 ColumnLayout {
+                    Layout.row: 0
+                    Layout.column: controls.stacked ? 0 : 1
+                    Layout.columnSpan: controls.stacked ? 3 : 1
                     Layout.fillWidth: true
-                    Layout.leftMargin: Theme.spacing
+                    Layout.leftMargin: controls.stacked ? 0 : Theme.spacing
                     spacing: 0
                     RowLayout {
                         Layout.fillWidth: true
@@ -103,14 +119,22 @@ Item {
                     }
                 }
 
-                ChannelButtonSkin { control: layout.screen.btnChannel }
-                ScheduleButtonSkin { control: layout.screen.btnSchedule }
-                VodDetailButtonSkin { control: layout.screen.btnVodDetail }
-                ChatButtonSkin { control: layout.screen.btnChat }
-                UserButtonSkin { control: layout.screen.btnUser }
-                SettingButtonSkin { control: layout.screen.btnSetting }
-                FullscreenButtonSkin { control: layout.screen.btnFullscreen }
-                IconButton { control: layout.screen.btnContentDetail; glyph: Icons.movie; backed: false }
+                RowLayout {
+                    id: toggles
+                    Layout.row: controls.stacked ? 1 : 0
+                    Layout.column: 2
+                    Layout.fillWidth: controls.stacked
+                    spacing: Theme.spacing
+                    Item { Layout.fillWidth: true; visible: controls.stacked }
+                    ChannelButtonSkin { control: layout.screen.btnChannel }
+                    ScheduleButtonSkin { control: layout.screen.btnSchedule }
+                    VodDetailButtonSkin { control: layout.screen.btnVodDetail }
+                    ChatButtonSkin { control: layout.screen.btnChat }
+                    UserButtonSkin { control: layout.screen.btnUser }
+                    SettingButtonSkin { control: layout.screen.btnSetting }
+                    FullscreenButtonSkin { control: layout.screen.btnFullscreen }
+                    IconButton { control: layout.screen.btnContentDetail; glyph: Icons.movie; backed: false }
+                }
             }
         }
     }

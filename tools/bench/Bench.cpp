@@ -1,26 +1,79 @@
-// Prints each performance figure beside its reference, measured in the same run.
-#include "Figures.h"
+#include "bench/Bench.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
+#include <QEventLoop>
+#include <QTimer>
 
-#include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 
-int main(int argc, char** argv)
+namespace bench {
+namespace {
+
+std::vector<Entry>& registry()
 {
-    QCoreApplication application(argc, argv);
-    // Every figure works in a home of its own, which goes at the end.
-    QTemporaryDir home;
-    qputenv("ZELVO_HOME", home.path().toUtf8());
-    benchmark::Initialize(&argc, argv);
-    bench::registerMessengerStore();
-    bench::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("\n%-58s %14s   %s\n", "Figure", "Measured", "Reference");
-    for (const bench::Figure& figure : bench::figures())
-        std::printf("%-58s %14s   %s\n", figure.name.c_str(), figure.measured().c_str(), figure.reference.c_str());
-    return 0;
+    static std::vector<Entry> all;
+    return all;
 }
+
+std::chrono::microseconds cpuOf(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto micros = [](const timeval& time) { return qint64(time.tv_sec) * 1'000'000 + time.tv_usec; };
+    return std::chrono::microseconds(micros(usage.ru_utime) + micros(usage.ru_stime));
+}
+
+} // namespace
+
+Registration::Registration(QString name, std::function<void()> run)
+{
+    registry().push_back({std::move(name), std::move(run)});
+}
+
+std::vector<Entry> entries()
+{
+    std::vector<Entry> sorted = registry();
+    std::ranges::sort(sorted, {}, &Entry::name);
+    return sorted;
+}
+
+void report(const QString& name, const QString& text)
+{
+    std::printf("%s: %s\n", qPrintable(name), qPrintable(text));
+    std::fflush(stdout);
+}
+
+std::chrono::microseconds ownCpu()
+{
+    return cpuOf(RUSAGE_SELF);
+}
+
+std::chrono::microseconds childrenCpu()
+{
+    return cpuOf(RUSAGE_CHILDREN);
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+void runFor(std::chrono::milliseconds span)
+{
+    QEventLoop loop;
+    QTimer::singleShot(span, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QString self()
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+} // namespace bench

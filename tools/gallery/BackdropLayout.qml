@@ -4,6 +4,8 @@ import gallery
 
 // A still of a programme: a dusky sky over a skyline, with the programme's title in the corner.
 Rectangle {
+    id: still
+
     required property Backdrop screen
 
     gradient: Gradient {
@@ -53,5 +55,10 @@ Rectangle {
         color: Theme.text
         style: Text.Raised
         styleColor: "#80000000"
+    }
+
+    Card {
+        anchors.fill: parent
+        visible: still.screen.panelBehind
     }
 }

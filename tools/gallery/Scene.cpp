@@ -1,5 +1,7 @@
 #include "gallery/Scene.h"
 
+#include "demo/Servers.h"
+#include "services/Config.h"
 #include "support/ManualClock.h"
 #include "support/Waiting.h"
 
@@ -28,7 +30,10 @@ std::vector<Scene> scenes()
     return sorted;
 }
 
-Context::Context(QQuickItem& owner) : owner_(owner), clock_(std::make_unique<support::ManualClock>()) {}
+Context::Context(QQuickItem& owner, Time time)
+    : owner_(owner), clock_(time == Time::Held ? std::make_unique<support::ManualClock>() : nullptr)
+{
+}
 
 Context::~Context()
 {
@@ -38,12 +43,38 @@ Context::~Context()
 
 void Context::advance(std::chrono::milliseconds span)
 {
-    clock_->advance(span);
+    if (clock_)
+        clock_->advance(span);
+    else
+        (void)support::eventually([] { return false; }, span);
 }
 
 void Context::settle()
 {
     support::processEvents();
+}
+
+void Context::waitUntil(const std::function<bool()>& condition)
+{
+    if (!support::eventually(condition, 10s))
+        qWarning("A scene waited in vain for the stand-ins");
+}
+
+demo::Servers& Context::servers()
+{
+    static const std::unique_ptr<demo::Servers> started = [] {
+        auto servers = std::make_unique<demo::Servers>();
+        for (const auto& [name, value] : servers->clientEnvironment())
+            qputenv(name.constData(), value);
+        return servers;
+    }();
+    // Each scene starts from fresh settings, which name these stand-ins.
+    services::Config::reset();
+    services::Config::GLOBAL_PATH = started->globalHost() + "/global/";
+    services::Config::SUBSCRIPTION_SERVER = started->globalHost() + "/api106/";
+    services::Config::CHAT_PATH = started->globalHost() + "/ChatServer";
+    services::Config::BASE_PATH = started->contentHost() + "/api303/";
+    return *started;
 }
 
 } // namespace gallery

@@ -6,6 +6,9 @@
 #include <memory>
 #include <vector>
 
+namespace demo {
+class Servers;
+}
 namespace support {
 class ManualClock;
 }
@@ -13,10 +16,11 @@ class ManualClock;
 namespace gallery {
 
 /// What a scene is built on: the owner that its pop-ups open over (a stand-in for the main view, the size of the
-/// window), the objects it keeps for as long as it shows, and a clock that it moves on by hand.
+/// window), the objects it keeps for as long as it shows, and a clock that it moves on by hand, or the system's.
 class Context {
 public:
-    explicit Context(QQuickItem& owner);
+    enum class Time { Held, Running };
+    explicit Context(QQuickItem& owner, Time time = Time::Held);
     ~Context();
 
     QQuickItem& owner() { return owner_; }
@@ -31,10 +35,16 @@ public:
         return made;
     }
 
-    /// Lets the scene's time pass, firing its timers.
+    /// Lets the scene's time pass, firing its timers; with the system's clock, only runs the event loop that long.
     void advance(std::chrono::milliseconds span);
     /// Runs what the event loop has queued, such as a keyboard's completion.
     void settle();
+    /// Runs the event loop until `condition` holds, such as an answer of the stand-ins having arrived.
+    void waitUntil(const std::function<bool()>& condition);
+
+    /// The stand-in servers, started in process by the first scene that asks and kept for the others; the
+    /// service client's settings point at them.
+    static demo::Servers& servers();
 
 private:
     QQuickItem& owner_;

@@ -1,12 +1,13 @@
 // zelvo-gallery: every screen of the client in each of its states, for developers.
 //
 //   zelvo-gallery --list                                   names the scenes
-//   zelvo-gallery NAME                                     opens one in a window
+//   zelvo-gallery [--running-clock] NAME                   opens one in a window
 //   zelvo-gallery --shots DIR [--size WxH] [--lang CODE]   saves NAME.png of each, without a display
 
 #include "gallery/Backdrop.h"
 #include "gallery/Scene.h"
 
+#include "manager/LanguageManager.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Translations.h"
@@ -15,8 +16,10 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -39,7 +42,7 @@ struct Show {
     gallery::Backdrop backdrop;
     std::unique_ptr<gallery::Context> context;
 
-    Show(QSize size, const gallery::Scene& scene)
+    Show(QSize size, const gallery::Scene& scene, gallery::Context::Time time = gallery::Context::Time::Held)
     {
         window.resize(size);
         window.setColor(Qt::black);
@@ -50,7 +53,7 @@ struct Show {
                          [this] { backdrop.setSize(window.contentItem()->size()); });
         QObject::connect(window.contentItem(), &QQuickItem::heightChanged, &backdrop,
                          [this] { backdrop.setSize(window.contentItem()->size()); });
-        context = std::make_unique<gallery::Context>(backdrop);
+        context = std::make_unique<gallery::Context>(backdrop, time);
         window.show();
         scene.build(*context);
         context->settle();
@@ -95,6 +98,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
+    // What the scenes store stays out of the developer's own settings, in a folder of their own unless one is named.
+    std::optional<QTemporaryDir> home;
+    if (qEnvironmentVariableIsEmpty("ZELVO_HOME")) {
+        home.emplace();
+        qputenv("ZELVO_HOME", home->path().toUtf8());
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Every screen of the client in each of its states."));
@@ -106,7 +115,10 @@ int main(int argc, char** argv)
                                         QStringLiteral("WxH"), QStringLiteral("1280x720"));
     const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("The language, en_US or zh_CN."),
                                         QStringLiteral("CODE"), QStringLiteral("en_US"));
-    parser.addOptions({list, shotsOption, sizeOption, langOption});
+    const QCommandLineOption runningClock(QStringLiteral("running-clock"),
+                                          QStringLiteral("Lets the scene's timers run on the system clock, as for "
+                                                         "the viewer: polls go out, tickers move."));
+    parser.addOptions({list, shotsOption, sizeOption, langOption, runningClock});
     parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("The scene to open."));
     parser.process(application);
 
@@ -116,6 +128,9 @@ int main(int argc, char** argv)
         return 2;
     }
     ui::useLanguage(parser.value(langOption));
+    // The screens that follow the viewer's saved language find none saved, and take the gallery's.
+    manager::LanguageManager::instance().setDefaultLanguage(parser.value(langOption));
+    manager::LanguageManager::instance().applySavedLanguage();
 
     if (parser.isSet(list)) {
         for (const gallery::Scene& scene : gallery::scenes())
@@ -132,6 +147,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Name one scene of --list\n");
         return 2;
     }
-    Show show(*size, *found);
+    Show show(*size, *found,
+              parser.isSet(runningClock) ? gallery::Context::Time::Running : gallery::Context::Time::Held);
     return QGuiApplication::exec();
 }

@@ -41,6 +41,8 @@ Card {
             ListLook {
                 id: records
                 control: layout.screen.schedule_list
+                // Without records the entries' side, and what it says, takes the whole width.
+                visible: count > 0
                 orientation: parent.narrow ? ListView.Horizontal : ListView.Vertical
                 spacing: Theme.spacingSmall
                 Layout.fillWidth: parent.narrow

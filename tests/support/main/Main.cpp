@@ -48,12 +48,6 @@ void failOnQmlWarnings(QtMsgType type, const QMessageLogContext& context, const 
 
 } // namespace
 
-// Read by the sanitizers. Leaks inside these system libraries are theirs.
-extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
-{
-    return "leak:libfontconfig\nleak:libgstreamer\nleak:libglib\nleak:libpulse\nleak:libdbus\n";
-}
-
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+/// One entry of the bench: it measures its figure and the reference beside it, and prints both.
+struct Entry {
+    QString name;
+    std::function<void()> run;
+};
+
+/// Every entry, in the order of their names.
+std::vector<Entry> entries();
+
+struct Registration {
+    Registration(QString name, std::function<void()> run);
+};
+
+/// Prints one line of figures: "NAME: TEXT".
+void report(const QString& name, const QString& text);
+
+/// CPU time, user and system, of this process and of its children that have ended.
+std::chrono::microseconds ownCpu();
+std::chrono::microseconds childrenCpu();
+
+/// The median of a few measurements.
+double median(std::vector<double> values);
+
+/// Runs the event loop for that long.
+void runFor(std::chrono::milliseconds span);
+
+/// The program itself, for entries that measure a process of their own making.
+QString self();
+
+} // namespace bench
+
+#define ZELVO_BENCH_JOIN(a, b) a##b
+#define ZELVO_BENCH_NAME(line) ZELVO_BENCH_JOIN(bench_, line)
+
+/// Adds an entry: `ZELVO_BENCH("chat", [] { ... bench::report(...); });`
+#define ZELVO_BENCH(name, ...) static const ::bench::Registration ZELVO_BENCH_NAME(__LINE__)(name, __VA_ARGS__)

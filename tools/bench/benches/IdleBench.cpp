@@ -1,0 +1,69 @@
+// Idle on a screen: the CPU of a window that shows it and is left alone.
+
+#include "bench/Bench.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+/// CPU time that every thread of process `pid` has run, in nanoseconds.
+qint64 cpuOf(qint64 pid)
+{
+    qint64 total = 0;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks + "/" + task + "/schedstat");
+        if (stat.open(QIODevice::ReadOnly))
+            total += stat.readAll().split(' ').value(0).toLongLong();
+    }
+    return total;
+}
+
+/// The share of one core, in percent, that `program` uses between its first painted second and a few later.
+double idleShare(const QString& program, const QStringList& arguments)
+{
+    // The child ends by a kill, so what it stores goes in a folder that this side removes.
+    const QTemporaryDir home;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZELVO_HOME", home.path());
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, arguments);
+    if (!child.waitForStarted(5000))
+        return -1;
+    bench::runFor(std::chrono::milliseconds(1500));
+    const qint64 before = cpuOf(child.processId());
+    QElapsedTimer wall;
+    wall.start();
+    bench::runFor(std::chrono::milliseconds(3000));
+    const qint64 used = cpuOf(child.processId()) - before;
+    const double share = 100.0 * double(used) / double(wall.nsecsElapsed());
+    child.kill(); // this child alone, by its id
+    child.waitForFinished(5000);
+    return share;
+}
+
+} // namespace
+
+ZELVO_BENCH("idle", [] {
+    const double empty = idleShare(bench::self(), {"--empty-window"});
+    const QString gallery = QFileInfo(bench::self()).dir().filePath("zelvo-gallery");
+    if (!QFileInfo::exists(gallery)) {
+        bench::report("idle", "zelvo-gallery, which shows the panels, is not built");
+        return;
+    }
+    QStringList shares;
+    for (const char* scene :
+         {"Chat", "Ads", "MenuList.channel", "ScheduleList", "CustomerMenu.loggedIn", "PlayerControl"})
+        shares << QStringLiteral("%1 %2 %").arg(scene).arg(idleShare(gallery, {"--running-clock", scene}), 0, 'f', 3);
+    bench::report("idle", QStringLiteral("the main screen: not measured yet (not merged); its panels alone, as the "
+                                         "gallery shows them with their timers running and the stand-ins in the same "
+                                         "process: %1; an empty Qt Quick window: %2 % (goal under 1 % of a core)")
+                              .arg(shares.join("; "))
+                              .arg(empty, 0, 'f', 3));
+});

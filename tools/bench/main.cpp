@@ -1,0 +1,63 @@
+// zelvo-bench: prints each performance figure beside its reference, measured in the same run.
+//
+//   zelvo-bench [NAME...]      runs every entry, or those named
+//   zelvo-bench --list         names the entries
+//   zelvo-bench --empty-window shows an empty Qt Quick window and says "painted" at its first frame: the reference
+//                              of the start and idle figures
+
+#include "bench/Bench.h"
+
+#include "platform/ui/Translations.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+namespace {
+
+int emptyWindow()
+{
+    QQuickWindow window;
+    window.resize(1280, 720);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [] {
+            std::printf("painted\n");
+            std::fflush(stdout);
+        },
+        Qt::SingleShotConnection);
+    window.show();
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication application(argc, argv);
+    ui::useLanguage("en_US");
+    QStringList names = application.arguments().mid(1);
+    if (names.value(0) == "--empty-window")
+        return emptyWindow();
+    if (names.value(0) == "--list") {
+        for (const bench::Entry& entry : bench::entries())
+            std::printf("%s\n", qPrintable(entry.name));
+        return 0;
+    }
+    int ran = 0;
+    for (const bench::Entry& entry : bench::entries()) {
+        if (!names.isEmpty() && !names.contains(entry.name))
+            continue;
+        entry.run();
+        ++ran;
+    }
+    if (ran == 0) {
+        std::fprintf(stderr, "Name entries of --list\n");
+        return 2;
+    }
+    return 0;
+}
