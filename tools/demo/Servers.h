@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demo/BroadcastService.h"
 #include "demo/Catalogue.h"
 #include "demo/ChannelService.h"
 #include "demo/CustomerService.h"
@@ -32,6 +33,8 @@ public:
     ProductService& products() { return *products_; }
     PublicChat& publicChat() { return *publicChat_; }
     CustomerService& customers() { return customers_; }
+    /// The broadcast store and the call application; null when the media server could not listen.
+    BroadcastService* broadcasts() { return broadcasts_.get(); }
 
     /// The accounts offered for trying the client by hand.
     static QList<DemoAccount> demoAccounts() { return CustomerService::demoAccounts(); }
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<PublicChat> publicChat_;
     CustomerService customers_{*http_, catalogue_};
     SubscriptionService subscriptions_{*http_, customers_};
+    std::unique_ptr<BroadcastService> broadcasts_;
     bool commercial_ = false;
     int nextMobileId_ = 1;
 };

@@ -1,6 +1,6 @@
-#include "CaptureMedia.h"
 #include "platform/capture/FileSource.h"
 #include "platform/capture/Publisher.h"
+#include "platform/capture/media/CaptureMedia.h"
 #include "platform/rtmp/Connection.h"
 #include "platform/rtmp/Stream.h"
 #include "support/Testing.h"

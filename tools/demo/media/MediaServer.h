@@ -32,6 +32,18 @@ public:
         bool callsClient = false;
         /// Asked about a name that is in neither list, before it counts as not found; it may add the name to one.
         std::function<void(const QString& name, Application& application)> findStream;
+
+        /// A player of a name that nobody publishes yet waits for its publisher, as live servers do.
+        bool playersWait = false;
+        /// Decides on a connection by its arguments after the command object; false rejects it. Unset accepts all.
+        std::function<bool(MediaPeer& client, const rtmp::Arguments& arguments)> accepts;
+        /// Methods that need to know which client calls them; they win over `methods`.
+        QHash<QString, std::function<rtmp::amf::Value(MediaPeer& client, const rtmp::Arguments& arguments)>>
+            clientMethods;
+        /// A client of the application began publishing a stream.
+        std::function<void(MediaPeer& client, const QString& name)> publishing;
+        /// A client of the application went away.
+        std::function<void(MediaPeer& client)> leaving;
     };
 
     explicit MediaServer(QObject* parent = nullptr);

@@ -12,6 +12,8 @@ QByteArray run(const QString& program, const QStringList& arguments, bool* ok = 
 /// (`seconds` long, 640x480 at 25 frames a second) and a 440 Hz tone.
 QString cameraFile();
 QString microphoneFile();
+/// A second of one colour, 320x240, for telling cameras apart by their pictures.
+QString colourFile(const QString& colour);
 /// A still picture as a short video file, for a camera that shows only it.
 QString stillFile(const QString& imagePath);
 

@@ -1,4 +1,4 @@
-#include "CaptureMedia.h"
+#include "platform/capture/media/CaptureMedia.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -52,6 +52,13 @@ QString cameraFile()
 QString microphoneFile()
 {
     return make("microphone.wav", {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=4"});
+}
+
+QString colourFile(const QString& colour)
+{
+    return make(
+        "colour-" + QString(colour).remove('#') + ".mkv",
+        {"-f", "lavfi", "-i", "color=c=" + colour + ":size=320x240:rate=15:duration=2", "-c:v", "mjpeg", "-q:v", "3"});
 }
 
 QString stillFile(const QString& imagePath)
