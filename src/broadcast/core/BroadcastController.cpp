@@ -4,11 +4,11 @@
 #include "broadcast/component/KringDialog.h"
 #include "broadcast/component/LoginDialog.h"
 #include "broadcast/core/BroadcastControllerView.h"
-#include "broadcast/core/HardwareKeys.h"
 #include "broadcast/core/UserActivity.h"
 #include "broadcast/services/TelephonyServices.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Exit.h"
+#include "platform/ui/HardwareKeys.h"
 #include "services/AppsServices.h"
 #include "services/Config.h"
 
@@ -31,23 +31,23 @@ void BroadcastController::deviceInit()
     if (!alert_)
         alert_ = new Alert(this);
     alert_->setSize(view_.size());
-    if (!HardwareKeys::onArmDevice())
+    if (!ui::HardwareKeys::onArmDevice())
         return;
-    keys_ = new HardwareKeys(this, [this](HardwareKeys::Key key) {
+    keys_ = new ui::HardwareKeys(this, [this](ui::HardwareKeys::Key key) {
         switch (key) {
-        case HardwareKeys::Key::Back:
+        case ui::HardwareKeys::Key::Back:
             delete std::exchange(keys_, nullptr);
             view_.closeBroadcast();
             return true;
-        case HardwareKeys::Key::Home:
+        case ui::HardwareKeys::Key::Home:
             ui::Exit::quit();
             return true;
-        case HardwareKeys::Key::Menu:
+        case ui::HardwareKeys::Key::Menu:
             return true;
         }
         return false;
     });
-    connect(keys_, &HardwareKeys::deactivated, this, [] { ui::Exit::quit(); });
+    connect(keys_, &ui::HardwareKeys::deactivated, this, [] { ui::Exit::quit(); });
 }
 
 void BroadcastController::onAppsHttpCompleted(const QString&)

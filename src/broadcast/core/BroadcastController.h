@@ -16,12 +16,14 @@
 namespace model {
 class Apps;
 }
+namespace ui {
+class HardwareKeys;
+}
 
 namespace broadcast {
 
 class Alert;
 class BroadcastControllerView;
-class HardwareKeys;
 
 /// The controller of one camera screen: the hardware keys, the start decision on the application record, the login
 /// gate, the call service with its dialog and ring sounds, and where the camera preview sits.
@@ -76,7 +78,7 @@ private:
     Alert* alert_ = nullptr;
     QPointer<KringDialog> callDialog_;
     QPointer<LoginDialog> loginDialog_;
-    HardwareKeys* keys_ = nullptr;
+    ui::HardwareKeys* keys_ = nullptr;
     std::shared_ptr<model::Apps> apps_;
     RingSound ring_;
     /// What runs at the call dialog's next close, in order.

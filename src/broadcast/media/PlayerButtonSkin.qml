@@ -21,12 +21,13 @@ T.AbstractButton {
     onClicked: control.click()
 
     property real firstOpacity: 1
+    property real contentOpacity: 1
     state: !enabled ? "disabled" : down ? "down" : hovered ? "over" : "up"
     states: [
         State { name: "up" },
         State { name: "over"; PropertyChanges { look.firstOpacity: 0.7 } },
         State { name: "down"; PropertyChanges { look.firstOpacity: 0.7 } },
-        State { name: "disabled"; PropertyChanges { look.firstOpacity: 0.3; content.opacity: 0.5 } }
+        State { name: "disabled"; PropertyChanges { look.firstOpacity: 0.3; look.contentOpacity: 0.5 } }
     ]
 
     background: Rectangle {
@@ -38,7 +39,7 @@ T.AbstractButton {
         border.color: Theme.stroke
     }
     contentItem: Item {
-        id: content
+        opacity: look.contentOpacity
         Icon {
             anchors.centerIn: parent
             glyph: look.glyph

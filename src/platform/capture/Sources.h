@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
+#include <QQmlEngine>
 #include <QSize>
 
 namespace capture {
@@ -13,6 +14,8 @@ namespace capture {
 /// time it was taken. Quality, bandwidth and key-frame interval are what its pictures are encoded with.
 class Camera : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Cameras are opened through the devices.")
 public:
     explicit Camera(QString name, QObject* parent = nullptr);
 

@@ -1,4 +1,4 @@
-#include "broadcast/core/HardwareKeys.h"
+#include "platform/ui/HardwareKeys.h"
 
 #include "platform/device/Device.h"
 
@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-namespace broadcast {
+namespace ui {
 
 HardwareKeys::HardwareKeys(QObject* owner, Handler handler) : QObject(owner), handler_(std::move(handler))
 {
@@ -45,4 +45,4 @@ bool HardwareKeys::eventFilter(QObject* watched, QEvent* event)
     return key && handler_(*key);
 }
 
-} // namespace broadcast
+} // namespace ui

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace broadcast {
+namespace ui {
 
 /// The hardware Back, Home and Menu keys while its owner lives (Esc is Back and Ctrl+Q is Home on a desktop), and
 /// the runtime suspending the application.
@@ -31,4 +31,4 @@ private:
     Handler handler_;
 };
 
-} // namespace broadcast
+} // namespace ui
