@@ -9,7 +9,6 @@ BroadcastDialog::BroadcastDialog(QObject* owner) : ui::Popup(owner)
 {
     videoTitle()->prompt("Video title");
     category_name()->prompt("Choose a category");
-    category_name()->readOnly(true);
     playPreview()->label("Watch it while it goes out");
     btnCancel()->label("Cancel");
     btnConfirm()->label("Start");

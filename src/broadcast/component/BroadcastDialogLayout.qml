@@ -31,7 +31,7 @@ Item {
                 color: Theme.text
             }
             FieldLook { control: layout.screen.videoTitle; Layout.fillWidth: true }
-            FieldLook { control: layout.screen.category_name; objectName: "category_nameField"; Layout.fillWidth: true }
+            FieldLook { control: layout.screen.category_name; editable: false; Layout.fillWidth: true }
             ListLook {
                 control: layout.screen.contentCategoryList
                 Layout.fillWidth: true
