@@ -17,6 +17,7 @@ RowLayout {
 
     Text {
         text: look.caption
+        visible: look.caption !== ""
         Layout.preferredWidth: Theme.touchTarget * 1.5
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall

@@ -17,10 +17,18 @@ Rectangle {
         control: layout.screen.playerPlace
     }
     Place {
+        id: camera
         anchors { right: parent.right; rightMargin: layout.screen.cameraRight; top: parent.top }
         width: layout.screen.cameraWidth > 0 ? layout.screen.cameraWidth : parent.width
         height: layout.screen.cameraHeight > 0 ? layout.screen.cameraHeight : parent.height
         part: layout.screen.cameraView
+    }
+    // The corner frame stands out from the picture behind it.
+    Rectangle {
+        anchors.fill: camera
+        visible: layout.screen.playing
+        color: "transparent"
+        border { color: Theme.stroke; width: 2 }
     }
 
     Rectangle {

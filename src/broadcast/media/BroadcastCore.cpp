@@ -37,6 +37,7 @@ void BroadcastCore::connect()
     }
     auto* connection = new rtmp::Connection(this);
     connection_ = connection;
+    connection->setSendBufferSize(capture::Publisher::LineBuffer);
     connection->client().on("setContentId", [this](const rtmp::Arguments& arguments) {
         if (arguments.empty() || !(arguments[0].isString() || arguments[0].isNumber())) {
             qCDebug(debugLog) << "setContentId without an id";

@@ -70,6 +70,12 @@ void Publisher::picture(const QImage& image, base::Milliseconds time)
     const auto tags = video_.encode(image, at, settings, resume);
     if (!tags.empty())
         sendMetadata(settings);
+    if (resume) {
+        ++counters_.resumed;
+        const auto first = std::find_if(tags.begin(), tags.end(), [](const FlvTag& tag) { return !tag.configuration; });
+        if (first != tags.end() && first->keyFrame)
+            ++counters_.resumedOnKeyFrame;
+    }
     for (const FlvTag& tag : tags) {
         lastVideoTime_ = std::max(lastVideoTime_, tag.time);
         stream_->sendVideo(tag.time, tag.body);

@@ -21,10 +21,14 @@ public:
     /// Bytes waiting on the line above which pictures are left out, and below which they resume.
     static constexpr qint64 CongestedBytes = 192 * 1024;
     static constexpr qint64 ClearBytes = 48 * 1024;
+    /// The send buffer for a publishing connection: small, so that a slow line is seen within a second or so.
+    static constexpr int LineBuffer = 64 * 1024;
 
     struct Counters {
         int picturesSent = 0;
         int picturesDropped = 0; ///< left out while the line was congested
+        int resumed = 0;         ///< times the pictures went on after a congestion
+        int resumedOnKeyFrame = 0;
         int soundSent = 0;
         int soundDropped = 0;
     };

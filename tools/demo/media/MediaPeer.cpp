@@ -35,6 +35,11 @@ MediaPeer::MediaPeer(QTcpSocket* socket, MediaServer& server)
     connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
     connect(&pacer_, &base::Timer::ticked, this, &MediaPeer::tick);
     lastSent_ = now();
+    lastRead_ = now();
+    if (server_.readThrottle() > 0) {
+        socket->setReadBufferSize(8192);
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 8192);
+    }
     pacer_.start();
     if (socket->bytesAvailable() > 0)
         readable();
@@ -60,7 +65,17 @@ base::Milliseconds MediaPeer::now() const
 
 void MediaPeer::readable()
 {
-    session_.receive(socket_->readAll());
+    if (server_.readThrottle() > 0) {
+        // A slow link: what is not taken now stays in the line, whose small buffer pushes back on the sender.
+        const auto elapsed = std::min(now() - lastRead_, base::Milliseconds(100));
+        const qint64 budget = server_.readThrottle() * elapsed.count() / 1000;
+        if (budget <= 0)
+            return;
+        lastRead_ = now();
+        session_.receive(socket_->read(budget));
+    } else {
+        session_.receive(socket_->readAll());
+    }
     while (auto message = session_.next())
         handle(*message);
     if (session_.failed()) {
@@ -406,6 +421,8 @@ void MediaPeer::closeStream(quint32 streamId)
 
 void MediaPeer::tick()
 {
+    if (server_.readThrottle() > 0 && socket_ && socket_->bytesAvailable() > 0)
+        readable();
     for (auto& [id, out] : playing_)
         pace(id, out);
     if (server_.throttle() > 0 && socket_) {

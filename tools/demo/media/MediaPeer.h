@@ -93,6 +93,7 @@ private:
     rtmp::Arguments connectArguments_;
     QByteArray backlog_; // what the throttle holds back
     base::Milliseconds lastSent_{};
+    base::Milliseconds lastRead_{};
 };
 
 } // namespace demo

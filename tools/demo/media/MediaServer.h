@@ -63,6 +63,10 @@ public:
     /// Bytes per second that each connection may send; 0 for no limit.
     void setThrottle(qint64 bytesPerSecond) { throttle_ = bytesPerSecond; }
     qint64 throttle() const { return throttle_; }
+    /// Bytes per second that the server takes from each connection; 0 for no limit. What it leaves waits in the
+    /// line, so a publisher on it sees a slow link.
+    void setReadThrottle(qint64 bytesPerSecond) { readThrottle_ = bytesPerSecond; }
+    qint64 readThrottle() const { return readThrottle_; }
 
     /// The file of a channel or recording, read once.
     const FlvFile* file(const QString& path);
@@ -84,6 +88,7 @@ private:
     QHash<QString, Application> applications_;
     std::map<QString, std::unique_ptr<FlvFile>> files_;
     qint64 throttle_ = 0;
+    qint64 readThrottle_ = 0;
     base::Milliseconds started_;
 };
 

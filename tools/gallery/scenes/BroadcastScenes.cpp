@@ -123,7 +123,8 @@ ZELVO_SCENE("BroadcastControllerView.playing", [](Context& scene) {
     auto& screen = cameraScreen(scene);
     screen.controller()->play("b1");
     screen.playerView()->btnSetting()->click();
-    screen.playerView()->resOption()->setModel(content("b1", "Harbour at dawn", 2)->resList());
+    static const auto recording = content("b1", "Harbour at dawn", 2);
+    screen.playerView()->resOption()->setModel(recording->resList());
     screen.playerView()->resOption()->selectedIndex(0);
     scene.advance(1s);
 });
