@@ -5,12 +5,14 @@
 #include "broadcast/component/LoginDialog.h"
 #include "broadcast/core/BroadcastControllerView.h"
 #include "broadcast/core/UserActivity.h"
+#include "broadcast/manager/LanguageManager.h"
 #include "broadcast/services/TelephonyServices.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Exit.h"
 #include "platform/ui/HardwareKeys.h"
 #include "services/AppsServices.h"
 #include "services/Config.h"
+#include "services/GeolocationServices.h"
 
 namespace broadcast {
 
@@ -50,8 +52,31 @@ void BroadcastController::deviceInit()
     connect(keys_, &ui::HardwareKeys::deactivated, this, [] { ui::Exit::quit(); });
 }
 
+void BroadcastController::init()
+{
+    deviceInit();
+    LanguageManager::instance().applySavedLanguage();
+    services::GeolocationServices::getInstance().startGeoTag();
+    auto& apps = services::AppsServices::getInstance();
+    startSent_.begin().on(&apps, &services::AppsServices::HTTPProcessing, [this] {
+        alert_->message()->text(LanguageManager::instance().getTranslation("pleasewait"));
+        alert_->open(&view_, false);
+        alert_->btnClose()->show(false);
+    });
+    startAnswered_.begin()
+        .on(&apps, &services::AppsServices::HTTPCompleted, [this] { onAppsHttpCompleted("completed"); })
+        .on(&apps, &services::AppsServices::HTTPError, [this] {
+            alert_->message()->text(LanguageManager::instance().getTranslation("httprequesterror"));
+            alert_->btnClose()->show(true);
+        });
+    apps.auth({{"apps_id", QCoreApplication::applicationName()},
+               {"version", QCoreApplication::applicationVersion()},
+               {"mobile_id", UserActivity::getInstance().getMobileId()}});
+}
+
 void BroadcastController::onAppsHttpCompleted(const QString&)
 {
+    startAnswered_.cancel();
     apps_ = services::AppsServices::getInstance().apps();
     if (!apps_ || apps_->status() == 0)
         return;

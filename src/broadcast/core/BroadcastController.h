@@ -4,6 +4,7 @@
 #include "broadcast/component/LoginDialog.h"
 #include "broadcast/model/Customer.h"
 #include "broadcast/services/TelephonyEvents.h"
+#include "platform/base/Wait.h"
 
 #include "broadcast/media/RingSound.h"
 
@@ -40,6 +41,8 @@ public:
 
     BroadcastControllerView& instance() const { return view_; }
 
+    /// A start of the camera screen's own, asking the global server itself; nothing calls it.
+    void init();
     void onAppsHttpCompleted(const QString& result);
     void loginView();
     void initTelephony();
@@ -84,6 +87,8 @@ private:
     /// What runs at the call dialog's next close, in order.
     std::vector<std::function<void(bool commit, const QVariantMap& data)>> reactions_;
     QList<QMetaObject::Connection> registrations_;
+    base::Wait startSent_;
+    base::Wait startAnswered_;
     bool shutDown_ = false;
 };
 
