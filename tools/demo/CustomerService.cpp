@@ -160,6 +160,20 @@ bool CustomerService::checkPassword(const Account& account, const QString& passw
     return difference == 0;
 }
 
+bool CustomerService::checkLogin(const QString& email, const QString& password) const
+{
+    const Account* found = accountByEmail(email);
+    return found && checkPassword(*found, password);
+}
+
+QList<const Account*> CustomerService::accounts() const
+{
+    QList<const Account*> all;
+    for (const auto& [id, account] : accounts_)
+        all << &account;
+    return all;
+}
+
 Account* CustomerService::account(const Received& request)
 {
     const auto found = accounts_.find(request.fields.value("customer_id"));

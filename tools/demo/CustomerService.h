@@ -51,6 +51,9 @@ public:
     Account* account(const Received& request);
     Account* accountByEmail(const QString& email);
     const Account* accountByEmail(const QString& email) const;
+    /// Whether the e-mail address and the password name an account.
+    bool checkLogin(const QString& email, const QString& password) const;
+    QList<const Account*> accounts() const;
 
     /// Records a purchase in the account's transactions.
     static void charge(Account& account, const QString& productName, const QString& price);

@@ -28,6 +28,7 @@ Servers::Servers() : http_(std::make_unique<HttpServer>())
             return channel ? QString::fromStdString(channel->value("alias", "")) : "Channel " + id;
         });
         mediaApplication_ = media_->url("live");
+        broadcasts_ = std::make_unique<BroadcastService>(*http_, *media_, customers_);
     }
     play_ = std::make_unique<PlayService>(*http_, catalogue_, [this] { return mediaApplication_; });
     library_ = std::make_unique<Library>(catalogue_, contentHost(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demo/BroadcastService.h"
 #include "demo/Catalogue.h"
 #include "demo/ChannelService.h"
 #include "demo/CustomerService.h"
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] bool startChat(QString* error = nullptr);
     /// The running chat server, or null.
     ChatServer* chat() { return chat_.get(); }
+    /// The broadcast store and the call application; null when the media server could not listen.
+    BroadcastService* broadcasts() { return broadcasts_.get(); }
 
     /// The accounts offered for trying the client by hand.
     static QList<DemoAccount> demoAccounts() { return CustomerService::demoAccounts(); }
@@ -79,6 +82,7 @@ private:
     std::unique_ptr<ChatServer> chat_;
     CustomerService customers_{*http_, catalogue_};
     SubscriptionService subscriptions_{*http_, customers_};
+    std::unique_ptr<BroadcastService> broadcasts_;
     bool commercial_ = false;
     int nextMobileId_ = 1;
 };

@@ -29,6 +29,13 @@ void VideoSurface::takeFrame()
     update();
 }
 
+void VideoSurface::showPicture(const QImage& picture)
+{
+    frame_ = picture;
+    newFrame_ = true;
+    update();
+}
+
 void VideoSurface::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);

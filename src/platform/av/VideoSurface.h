@@ -18,6 +18,10 @@ public:
 
     Playback* playback() const { return playback_; }
     void setPlayback(Playback* playback);
+    /// Shows a picture of another source, such as a camera, until the next one.
+    void showPicture(const QImage& picture);
+    /// What is on show now; null before the first picture.
+    const QImage& picture() const { return frame_; }
 
 signals:
     void playbackChanged();

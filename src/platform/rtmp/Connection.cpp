@@ -84,6 +84,8 @@ void Connection::close()
 
 void Connection::socketConnected()
 {
+    if (sendBufferSize_ > 0)
+        socket_->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, sendBufferSize_);
     session_->start();
     session_->setChunkSize(OurChunkSize);
     const amf::Value object = amf::Value::object({

@@ -50,6 +50,10 @@ public:
     /// Bytes written that the line has not taken yet.
     qint64 bytesWaiting() const { return socket_ ? socket_->bytesToWrite() : 0; }
 
+    /// Bounds what the system holds back for sending, so that a slow line shows in `bytesWaiting` soon, as a live
+    /// publisher needs; 0 leaves the system's own size. Takes effect at the next `connect`.
+    void setSendBufferSize(int bytes) { sendBufferSize_ = bytes; }
+
     /// How long the line may stay silent before it counts as closed. Half-way, the server is pinged.
     void setSilenceLimit(base::Milliseconds limit) { silenceLimit_ = limit; }
 
@@ -92,6 +96,7 @@ private:
     base::Milliseconds lastHeard_{};
     bool pinged_ = false;
     int attempts_ = 0;
+    int sendBufferSize_ = 0;
 };
 
 } // namespace rtmp

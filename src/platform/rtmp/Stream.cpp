@@ -184,6 +184,11 @@ double Stream::liveDelay() const
     return connection_ && rate > 0 ? double(connection_->bytesWaiting()) / rate : 0;
 }
 
+qint64 Stream::bytesWaiting() const
+{
+    return connection_ ? connection_->bytesWaiting() : 0;
+}
+
 void Stream::sendAudio(quint32 timestamp, const QByteArray& payload)
 {
     sendMedia(MessageType::Audio, timestamp, payload);

@@ -63,6 +63,8 @@ public:
     double bytesPerSecond() const { return audioBytesPerSecond() + videoBytesPerSecond(); }
     /// For a published stream: seconds of what has been sent that still wait to leave this machine.
     double liveDelay() const;
+    /// For a published stream: bytes sent that still wait to leave this machine.
+    qint64 bytesWaiting() const;
 
 signals:
     void status(const rtmp::amf::Value& info);

@@ -50,4 +50,10 @@ QtObject {
     readonly property string expandMore: "\ue5cf"
     readonly property string accountCircle: "\ue853"
     readonly property string list: "\ue896"
+    readonly property string record: "\ue061"
+    readonly property string videocam: "\ue04b"
+    readonly property string call: "\ue0b0"
+    readonly property string callEnd: "\ue0b1"
+    readonly property string visibility: "\ue8f4"
+    readonly property string photoCamera: "\ue412"
 }

@@ -35,6 +35,11 @@ MediaPeer::MediaPeer(QTcpSocket* socket, MediaServer& server)
     connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
     connect(&pacer_, &base::Timer::ticked, this, &MediaPeer::tick);
     lastSent_ = now();
+    lastRead_ = now();
+    if (server_.readThrottle() > 0) {
+        socket->setReadBufferSize(8192);
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 8192);
+    }
     pacer_.start();
     if (socket->bytesAvailable() > 0)
         readable();
@@ -42,6 +47,9 @@ MediaPeer::MediaPeer(QTcpSocket* socket, MediaServer& server)
 
 MediaPeer::~MediaPeer()
 {
+    if (const MediaServer::Application* application = server_.findApplication(application_);
+        application && connected_ && application->leaving)
+        application->leaving(*this);
     for (const auto& [id, incoming] : publishing_)
         for (MediaPeer* peer : server_.peers())
             if (peer != this)
@@ -57,7 +65,17 @@ base::Milliseconds MediaPeer::now() const
 
 void MediaPeer::readable()
 {
-    session_.receive(socket_->readAll());
+    if (server_.readThrottle() > 0) {
+        // A slow link: what is not taken now stays in the line, whose small buffer pushes back on the sender.
+        const auto elapsed = std::min(now() - lastRead_, base::Milliseconds(100));
+        const qint64 budget = server_.readThrottle() * elapsed.count() / 1000;
+        if (budget <= 0)
+            return;
+        lastRead_ = now();
+        session_.receive(socket_->read(budget));
+    } else {
+        session_.receive(socket_->readAll());
+    }
     while (auto message = session_.next())
         handle(*message);
     if (session_.failed()) {
@@ -94,6 +112,11 @@ void MediaPeer::answer(const Command& command, const Value& value, bool ok)
 {
     if (command.transactionId != 0)
         send(rtmp::commandMessage({ok ? "_result" : "_error", command.transactionId, Value::null(), {value}}));
+}
+
+void MediaPeer::call(const QString& method, const rtmp::Arguments& arguments)
+{
+    send(rtmp::commandMessage({method, 0, Value::null(), arguments}));
 }
 
 void MediaPeer::callClient(const QString& method)
@@ -195,6 +218,8 @@ void MediaPeer::handleCommand(const Command& command, quint32 streamId)
             return answer(command, Value::null());
 
     const MediaServer::Application* application = server_.findApplication(application_);
+    if (application && application->clientMethods.contains(command.name))
+        return answer(command, application->clientMethods.value(command.name)(*this, command.arguments));
     const auto result = application ? application->methods.invoke(command.name, command.arguments) : std::nullopt;
     if (!result)
         return answer(command,
@@ -209,6 +234,13 @@ void MediaPeer::connectCommand(const Command& command)
     const MediaServer::Application* application = server_.findApplication(app);
     if (!application) {
         answer(command, rtmp::statusInfo("error", "NetConnection.Connect.InvalidApp", "No application " + app), false);
+        if (backlog_.isEmpty())
+            socket_->disconnectFromHost();
+        return;
+    }
+    connectArguments_ = command.arguments;
+    if (application->accepts && !application->accepts(*this, command.arguments)) {
+        answer(command, rtmp::statusInfo("error", "NetConnection.Connect.Rejected", "Refused"), false);
         if (backlog_.isEmpty())
             socket_->disconnectFromHost();
         return;
@@ -243,12 +275,13 @@ void MediaPeer::play(quint32 streamId, const QString& name, double start)
     } else if (application->recordings.contains(name)) {
         out.source = Source::File;
         out.file = server_.file(application->recordings.value(name));
-    } else if (MediaPeer* publisher = server_.publisher(application_, name)) {
+    } else if (MediaPeer* publisher = server_.publisher(application_, name); publisher || application->playersWait) {
         out.source = Source::Relay;
         status(streamId, "status", "NetStream.Play.Reset", "Playing and resetting " + name);
         status(streamId, "status", "NetStream.Play.Start", "Started playing " + name);
-        for (const Message& header : publisher->publishedHeaders(name))
-            send({header.type, streamId, header.timestamp, header.payload});
+        if (publisher)
+            for (const Message& header : publisher->publishedHeaders(name))
+                send({header.type, streamId, header.timestamp, header.payload});
         playing_[streamId] = out;
         return;
     }
@@ -297,6 +330,8 @@ void MediaPeer::publish(quint32 streamId, const Command& command)
     publishing_[streamId] = {name};
     status(streamId, "status", "NetStream.Publish.Start", name + " is now published");
     emit server_.published(application_, name);
+    if (application->publishing)
+        application->publishing(*this, name);
     for (MediaPeer* peer : server_.peers())
         if (peer->application() == application_)
             peer->publisherChanged(name, true);
@@ -386,6 +421,8 @@ void MediaPeer::closeStream(quint32 streamId)
 
 void MediaPeer::tick()
 {
+    if (server_.readThrottle() > 0 && socket_ && socket_->bytesAvailable() > 0)
+        readable();
     for (auto& [id, out] : playing_)
         pace(id, out);
     if (server_.throttle() > 0 && socket_) {

@@ -2,6 +2,7 @@
 
 #include "demo/media/FlvFile.h"
 #include "platform/base/Timer.h"
+#include "platform/rtmp/Client.h"
 #include "platform/rtmp/Commands.h"
 #include "platform/rtmp/Session.h"
 
@@ -30,6 +31,11 @@ public:
     void publisherChanged(const QString& name, bool present);
     /// Headers that a new player of a published stream gets first.
     std::vector<rtmp::Message> publishedHeaders(const QString& name) const;
+
+    /// Calls a method of the client, wanting no answer.
+    void call(const QString& method, const rtmp::Arguments& arguments);
+    /// What the client connected with, after the command object.
+    const rtmp::Arguments& connectArguments() const { return connectArguments_; }
 
 private:
     enum class Source { File, Live, Relay };
@@ -84,8 +90,10 @@ private:
     std::map<double, QString> calls_;
     std::map<quint32, Outgoing> playing_;
     std::map<quint32, Incoming> publishing_;
+    rtmp::Arguments connectArguments_;
     QByteArray backlog_; // what the throttle holds back
     base::Milliseconds lastSent_{};
+    base::Milliseconds lastRead_{};
 };
 
 } // namespace demo

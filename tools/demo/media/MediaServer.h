@@ -32,6 +32,18 @@ public:
         bool callsClient = false;
         /// Asked about a name that is in neither list, before it counts as not found; it may add the name to one.
         std::function<void(const QString& name, Application& application)> findStream;
+
+        /// A player of a name that nobody publishes yet waits for its publisher, as live servers do.
+        bool playersWait = false;
+        /// Decides on a connection by its arguments after the command object; false rejects it. Unset accepts all.
+        std::function<bool(MediaPeer& client, const rtmp::Arguments& arguments)> accepts;
+        /// Methods that need to know which client calls them; they win over `methods`.
+        QHash<QString, std::function<rtmp::amf::Value(MediaPeer& client, const rtmp::Arguments& arguments)>>
+            clientMethods;
+        /// A client of the application began publishing a stream.
+        std::function<void(MediaPeer& client, const QString& name)> publishing;
+        /// A client of the application went away.
+        std::function<void(MediaPeer& client)> leaving;
     };
 
     explicit MediaServer(QObject* parent = nullptr);
@@ -51,6 +63,10 @@ public:
     /// Bytes per second that each connection may send; 0 for no limit.
     void setThrottle(qint64 bytesPerSecond) { throttle_ = bytesPerSecond; }
     qint64 throttle() const { return throttle_; }
+    /// Bytes per second that the server takes from each connection; 0 for no limit. What it leaves waits in the
+    /// line, so a publisher on it sees a slow link.
+    void setReadThrottle(qint64 bytesPerSecond) { readThrottle_ = bytesPerSecond; }
+    qint64 readThrottle() const { return readThrottle_; }
 
     /// The file of a channel or recording, read once.
     const FlvFile* file(const QString& path);
@@ -72,6 +88,7 @@ private:
     QHash<QString, Application> applications_;
     std::map<QString, std::unique_ptr<FlvFile>> files_;
     qint64 throttle_ = 0;
+    qint64 readThrottle_ = 0;
     base::Milliseconds started_;
 };
 

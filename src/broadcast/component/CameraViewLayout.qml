@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Layouts
+import ui
+import capture
+import broadcast
+
+// The camera view: the preview at its given size, and over its foot a translucent bar with the status, the record
+// and stop controls, the check boxes and the capture sliders. In the corner frame only the preview and the status
+// show.
+Item {
+    id: layout
+
+    required property CameraView screen
+    readonly property bool compact: width < 480
+
+    Rectangle {
+        objectName: layout.screen.cameraHolder.objectName
+        width: layout.screen.holderWidth > 0 ? layout.screen.holderWidth : parent.width
+        height: layout.screen.holderHeight > 0 ? layout.screen.holderHeight : parent.height
+        color: "black"
+        clip: true
+
+        CameraSurface {
+            anchors.fill: parent
+            smooth: true
+            camera: layout.screen.camera
+        }
+        Column {
+            anchors.centerIn: parent
+            visible: !layout.screen.camera
+            spacing: Theme.spacing
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                glyph: Icons.videoLibrary
+                color: Theme.textDisabled
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "No camera"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                color: Theme.textSecondary
+            }
+        }
+    }
+
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: bar.implicitHeight + 2 * Theme.spacing
+        color: Theme.scrim
+
+        ColumnLayout {
+            id: bar
+            anchors { fill: parent; margins: Theme.spacing }
+            spacing: Theme.spacingSmall
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spacing
+                Rectangle {
+                    visible: layout.screen.isLive
+                    width: Theme.spacing; height: width; radius: width / 2
+                    color: Theme.error
+                }
+                LabelLook {
+                    control: layout.screen.messadge
+                    Layout.fillWidth: true
+                    maximumLineCount: 1
+                }
+                IconButton { control: layout.screen.btnRecord; glyph: Icons.record; visible: !layout.compact && layout.screen.btnRecord.visible }
+                IconButton { control: layout.screen.btnStop; glyph: Icons.stop; visible: !layout.compact }
+            }
+            RowLayout {
+                visible: !layout.compact
+                Layout.fillWidth: true
+                spacing: Theme.spacingLarge
+                CheckLook { control: layout.screen.sendVideo }
+                CheckLook { control: layout.screen.sendAudio }
+                SliderLook { control: layout.screen.res; caption: "Size"; Layout.fillWidth: true }
+                SliderLook { control: layout.screen.fps; caption: "Rate"; Layout.fillWidth: true; visible: layout.width >= 900 }
+                SliderLook { control: layout.screen.quality; caption: "Quality"; Layout.fillWidth: true; visible: layout.width >= 900 }
+            }
+        }
+    }
+}

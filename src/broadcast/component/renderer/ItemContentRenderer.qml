@@ -1,0 +1,9 @@
+import QtQuick
+import ui
+
+// A broadcast: its picture, title and status line; chosen, the play picture.
+ItemActionRow {
+    title: item ? item.title : ""
+    actionGlyph: Icons.play
+    actionName: "btnPlay"
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "broadcast/model/Customer.h"
+#include "platform/base/Instance.h"
+
+#include <memory>
+
+namespace broadcast {
+
+/// The camera module's view of the preferences store: the stored customer and the device's mobile id, under the
+/// same keys as the rest of the client, with the password kept sealed as there.
+class UserActivity {
+public:
+    static UserActivity& getInstance();
+
+    void saveCustomer(const Customer* customer);
+    /// Null when nothing is stored.
+    std::shared_ptr<Customer> getCustomer() const;
+    void saveMobileId(const QString& mobileId);
+    QString getMobileId() const;
+
+private:
+    friend UserActivity& base::instance<UserActivity>();
+    UserActivity() = default;
+};
+
+} // namespace broadcast

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/av/AudioOutput.h"
+#include "platform/base/Timer.h"
+
+#include <QObject>
+
+namespace broadcast {
+
+/// A packaged sound played a number of times over, then silent by itself. On a machine without a sound device it
+/// keeps the same time without being heard.
+class RingSound : public QObject {
+    Q_OBJECT
+public:
+    explicit RingSound(QObject* parent = nullptr);
+    ~RingSound() override;
+
+    /// `path` within the application's resources, such as "/zelvo/assets/dial.mp3".
+    void play(const QString& path, int loops);
+    void stop();
+
+    bool playing() const { return ending_.running(); }
+    const QString& source() const { return source_; }
+    int loops() const { return loops_; }
+
+private:
+    /// Mono 16-bit samples of the sound at `rate`; empty when it cannot be read.
+    static QByteArray decode(const QString& path, int rate);
+    av::AudioOutput::Piece pull(char* data, qsizetype room);
+
+    QString source_;
+    int loops_ = 0;
+    QByteArray samples_;
+    av::PcmFormat format_;
+    qint64 frame_ = 0;
+    qint64 totalFrames_ = 0;
+    std::unique_ptr<av::AudioOutput> output_;
+    base::Timer ending_{1s, base::Timer::Once};
+};
+
+} // namespace broadcast

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+namespace ui {
+
+/// The hardware Back, Home and Menu keys while its owner lives (Esc is Back and Ctrl+Q is Home on a desktop), and
+/// the runtime suspending the application.
+class HardwareKeys : public QObject {
+    Q_OBJECT
+public:
+    enum class Key { Back, Home, Menu };
+    /// Gives whether the key's default action is prevented.
+    using Handler = std::function<bool(Key)>;
+
+    HardwareKeys(QObject* owner, Handler handler);
+    ~HardwareKeys() override;
+
+    /// Whether the device's keys are taken over: on ARM devices.
+    static bool onArmDevice();
+
+signals:
+    void deactivated();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Handler handler_;
+};
+
+} // namespace ui

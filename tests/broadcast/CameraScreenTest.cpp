@@ -1,0 +1,197 @@
+#include "CameraFixture.h"
+#include "broadcast/component/BroadcastDialog.h"
+#include "broadcast/component/LoginDialog.h"
+#include "broadcast/services/ContentServices.h"
+#include "demo/media/MediaPeer.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using cameratest::looksLike;
+using cameratest::middle;
+
+namespace {
+
+class CameraScreen : public cameratest::CameraTest {
+protected:
+    demo::DemoAccount viewer = demo::Servers::demoAccounts()[0];
+};
+
+TEST_F(CameraScreen, LoginGateChecksTheFieldsThenStoresTheTypedPassword)
+{
+    auto& screen = openScreen();
+    broadcast::LoginDialog* login = screen.controller()->loginDialog();
+    ASSERT_TRUE(login && login->isOpen());
+    EXPECT_FALSE(broadcast::TelephonyServices::getInstance().connection()) << "no call service before a login";
+    EXPECT_FALSE(broadcast::UserActivity::getInstance().getMobileId().isEmpty());
+
+    const struct {
+        QString email, password, message;
+    } refused[] = {{"   ", "x", "Email is mandatory"},
+                   {"|\"|", "x", "Email is mandatory"},
+                   {viewer.email, " \" ", "Password is mandatory"},
+                   {viewer.email, "wrong password", "Invalid user id and password"}};
+    for (const auto& attempt : refused) {
+        login->email()->text(attempt.email);
+        login->password()->text(attempt.password);
+        stage.tap("btnLogin");
+        ASSERT_EVENTUALLY(login->message()->text() == attempt.message) << attempt.message.toStdString();
+        EXPECT_TRUE(login->isOpen());
+    }
+    login->email()->text(viewer.email);
+    login->password()->text(viewer.password);
+    stage.tap("btnLogin");
+    ASSERT_EVENTUALLY(!login || !login->isOpen());
+    const auto stored = broadcast::UserActivity::getInstance().getCustomer();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->password(), viewer.password);
+    EXPECT_EVENTUALLY(online(viewer.email)) << "the call service logs in with the stored customer";
+}
+
+TEST_F(CameraScreen, StoredCustomerGoesStraightToTheCallService)
+{
+    storeCustomer(viewer);
+    auto& screen = openScreen();
+    EXPECT_FALSE(screen.controller()->loginDialog());
+    EXPECT_EVENTUALLY(online(viewer.email));
+}
+
+TEST_F(CameraScreen, PlayingABroadcastMovesThePreviewToTheCorner)
+{
+    storeCustomer(viewer);
+    auto& screen = openScreen();
+    screen.controller()->play("b1");
+    EXPECT_DOUBLE_EQ(screen.cameraWidth(), 320);
+    EXPECT_DOUBLE_EQ(screen.cameraHeight(), 180);
+    ASSERT_EVENTUALLY(screen.playerView()->player().netStream());
+    EXPECT_EQ(screen.playerView()->player().streamName, "content-b1-360");
+    EXPECT_EQ(screen.playerView()->player().connectionUrl, services::Config::BROADCAST_SERVER);
+    EXPECT_EVENTUALLY(!screen.playerView()->player().playback()->frame().isNull());
+    stage.tap(support::Stage::find("btnStop", *screen.playerView()));
+    EXPECT_DOUBLE_EQ(screen.cameraWidth(), 960);
+    EXPECT_DOUBLE_EQ(screen.cameraHeight(), 540);
+    EXPECT_FALSE(screen.playerPlace()->visible());
+}
+
+TEST_F(CameraScreen, BroadcastGoesLiveWithItsTitleAndPlaysBack)
+{
+    storeCustomer(viewer);
+    auto& screen = openScreen();
+    auto& camera = *screen.cameraView();
+    stage.tap("btnRecord");
+    broadcast::BroadcastDialog* dialog = camera.dialog();
+    ASSERT_TRUE(dialog && dialog->isOpen());
+    stage.tap("btnConfirm");
+    EXPECT_EQ(dialog->message()->text(), "Video Title is mandatory");
+    dialog->videoTitle()->text(" |\" ");
+    stage.tap("btnConfirm");
+    EXPECT_EQ(dialog->message()->text(), "Video Title is mandatory");
+    dialog->videoTitle()->text("  Evening walk ");
+    stage.tap("btnConfirm");
+    EXPECT_EQ(dialog->message()->text(), "Category is mandatory");
+    ASSERT_EVENTUALLY(broadcast::ContentServices::getInstance().contentCategoryList()->size() == 4);
+    stage.tap("category_name");
+    ASSERT_TRUE(dialog->contentCategoryList()->visible());
+    dialog->contentCategoryList()->select(0);
+    EXPECT_EQ(dialog->category_name()->text(), "All");
+    EXPECT_FALSE(dialog->contentCategoryList()->visible());
+    dialog->playPreview()->checked(true);
+    servers.http().forget();
+    stage.tap("btnConfirm");
+
+    EXPECT_FALSE(camera.btnRecord()->visible());
+    EXPECT_TRUE(camera.isLive());
+    EXPECT_TRUE(QRegularExpression("^[0-9]{13}$").match(camera.core().streamName).hasMatch());
+    ASSERT_EVENTUALLY(camera.messadge()->text() == "Live");
+    // The server names the content; its title and category are sent as typed.
+    ASSERT_EVENTUALLY(!servers.http().receivedAt("content/content_update").isEmpty());
+    const auto update = servers.http().receivedAt("content/content_update").first();
+    EXPECT_EQ(update.fields.value("title"), "  Evening walk ");
+    EXPECT_EQ(update.fields.value("content_category_id"), "0");
+    EXPECT_TRUE(update.fields.value("content_id").startsWith("live-"));
+    // The preview plays the own broadcast back: the red camera.
+    ASSERT_EVENTUALLY(looksLike(middle(screen.playerView()->player().playback()->frame()), Qt::red));
+
+    // Live on the same stream: no video, then the other camera, without a reconnection.
+    rtmp::Stream* stream = camera.core().stream();
+    camera.sendVideo()->toggle();
+    EXPECT_FALSE(camera.core().publisher()->camera());
+    camera.sendVideo()->toggle();
+    EXPECT_TRUE(camera.core().publisher()->camera());
+    camera.sendAudio()->toggle();
+    EXPECT_EQ(camera.micSetting().mic()->gain(), 0);
+    camera.sendAudio()->toggle();
+    EXPECT_EQ(camera.micSetting().mic()->gain(), 50);
+    screen.settingView()->switchCamera();
+    EXPECT_EQ(screen.settingView()->cameraIndex(), 1);
+    EXPECT_EQ(camera.core().publisher()->camera(), broadcast::CameraSetting::getInstance().camera());
+    EXPECT_EQ(camera.core().stream(), stream);
+    ASSERT_EVENTUALLY(looksLike(middle(screen.playerView()->player().playback()->frame()), Qt::blue));
+
+    stage.tap(support::Stage::find("btnStop", camera));
+    ASSERT_EVENTUALLY(camera.messadge()->text() == "Stop");
+    EXPECT_TRUE(camera.btnRecord()->visible());
+    EXPECT_FALSE(camera.isLive());
+}
+
+TEST_F(CameraScreen, WrongServerCallsAreIgnored)
+{
+    storeCustomer(viewer);
+    auto& screen = openScreen();
+    ASSERT_EVENTUALLY(online(viewer.email));
+    demo::MediaPeer* signalling = nullptr;
+    for (demo::MediaPeer* peer : servers.media().peers())
+        if (peer->application() == "Telephony" && !peer->connectArguments().empty())
+            signalling = peer;
+    ASSERT_TRUE(signalling);
+    using rtmp::amf::Value;
+    // Missing and wrongly typed arguments, and an acceptance of a call that nobody placed or took.
+    signalling->call("videoCallDialing", {});
+    signalling->call("videoCallDialing", {Value(42.0)});
+    signalling->call("videoCallDialingCancel", {Value::null()});
+    signalling->call("videoCallAccepted", {Value("a")});
+    signalling->call("videoCallAccepted", {Value(1.0), Value(true)});
+    signalling->call("videoCallAccepted", {Value("call-9-a"), Value("call-9-b")});
+    signalling->call("videoCallRejected", {});
+    signalling->call("onBWDone", {Value::object()});
+    QTest::qWait(300);
+    EXPECT_FALSE(screen.controller()->callDialog()->isOpen());
+    EXPECT_FALSE(screen.cameraView()->core().connection()) << "no camera goes live for a call nobody made";
+    EXPECT_FALSE(screen.playerView()->player().connection());
+    EXPECT_TRUE(broadcast::TelephonyServices::getInstance().connection()->isConnected());
+}
+
+TEST_F(CameraScreen, WithoutCameraOrMicrophoneABroadcastStillGoesOut)
+{
+    qputenv("ZELVO_CAMERA", "");
+    qputenv("ZELVO_MICROPHONE", "");
+    storeCustomer(viewer);
+    auto& screen = openScreen();
+    EXPECT_FALSE(screen.cameraView()->camera());
+    EXPECT_FALSE(screen.cameraView()->micSetting().mic());
+    screen.settingView()->switchCamera();
+    EXPECT_EQ(screen.settingView()->cameraIndex(), 0);
+    screen.cameraView()->startTelephony(services::Config::BROADCAST_SERVER, "quiet");
+    EXPECT_EVENTUALLY(screen.cameraView()->messadge()->text() == "Live");
+}
+
+TEST_F(CameraScreen, ACameraThatGoesAwayLeavesTheBroadcastRunning)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("camera.mkv");
+    ASSERT_TRUE(QFile::copy(capturetest::colourFile("#00ff00"), file));
+    qputenv("ZELVO_CAMERA", file.toLocal8Bit());
+    storeCustomer(viewer);
+    auto& screen = openScreen();
+    ASSERT_TRUE(screen.cameraView()->camera());
+    screen.cameraView()->startTelephony(services::Config::BROADCAST_SERVER, "vanishing");
+    ASSERT_EVENTUALLY(screen.cameraView()->messadge()->text() == "Live");
+    ASSERT_TRUE(QFile::remove(file));
+    // The file camera reads its file again at each loop: now it is gone.
+    ASSERT_EVENTUALLY(!broadcast::CameraSetting::getInstance().camera());
+    EXPECT_FALSE(screen.cameraView()->camera());
+    EXPECT_EQ(screen.cameraView()->messadge()->text(), "Live");
+    EXPECT_TRUE(screen.cameraView()->core().connection()->isConnected());
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#include "demo/media/MediaServer.h"
+#include "platform/capture/FileSource.h"
+#include "platform/capture/Publisher.h"
+#include "platform/capture/media/CaptureMedia.h"
+#include "platform/rtmp/Connection.h"
+#include "platform/rtmp/Stream.h"
+#include "support/Testing.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+// A link far slower than the stream: pictures are left out up to the next key frame, and what waits to be sent
+// stays bounded.
+TEST(SlowLink, DropsPicturesUpToAKeyFrameAndHoldsLittle)
+{
+    qputenv("ZELVO_CAMERA", capturetest::cameraFile().toLocal8Bit());
+    demo::MediaServer server;
+    ASSERT_TRUE(server.listen());
+    server.application("live");
+    server.setReadThrottle(48 * 1024);
+
+    rtmp::Connection player;
+    player.connect(server.url("live"));
+    rtmp::Connection publishing;
+    publishing.setSendBufferSize(capture::Publisher::LineBuffer);
+    publishing.connect(server.url("live"));
+    ASSERT_EVENTUALLY(player.isConnected() && publishing.isConnected());
+    rtmp::Stream published(&publishing);
+    published.publish("cam");
+    bool started = false;
+    QObject::connect(&published, &rtmp::Stream::status, [&](const rtmp::amf::Value& info) {
+        started |= info["code"].toString() == "NetStream.Publish.Start";
+    });
+    ASSERT_EVENTUALLY(started);
+    rtmp::Stream watched(&player);
+    std::vector<std::pair<quint32, bool>> pictures; // time, key frame
+    QObject::connect(&watched, &rtmp::Stream::media, [&](rtmp::MediaKind kind, quint32 time, const QByteArray& body) {
+        if (kind == rtmp::MediaKind::Video && body.size() > 1 && body[1] == 1)
+            pictures.emplace_back(time, (uchar(body[0]) >> 4) == 1);
+    });
+    watched.play("cam", -1);
+
+    auto camera = capture::Devices::openCamera("0");
+    ASSERT_TRUE(camera);
+    camera->setMode({640, 480}, 15);
+    camera->setQuality(0, 80);
+    camera->setKeyFrameInterval(10);
+    capture::Publisher publisher(published);
+    publisher.attachCamera(camera.get());
+
+    qint64 mostWaiting = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 8000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        mostWaiting = std::max(mostWaiting, published.bytesWaiting());
+    }
+    qunsetenv("ZELVO_CAMERA");
+
+    EXPECT_GT(publisher.counters().picturesDropped, 0)
+        << "sent " << publisher.counters().picturesSent << ", most waiting " << mostWaiting << ", received "
+        << pictures.size() << ", line " << publishing.bytesWaiting();
+    EXPECT_GT(publisher.counters().picturesSent, 0);
+    // What waits is bounded by the drop threshold and one picture's worth beyond it, whatever the run's length.
+    EXPECT_LT(mostWaiting, capture::Publisher::CongestedBytes + 256 * 1024);
+    // Each time the line clears, pictures go on from a key frame, so players need nothing that was left out.
+    EXPECT_GT(publisher.counters().resumed, 0);
+    EXPECT_EQ(publisher.counters().resumedOnKeyFrame, publisher.counters().resumed);
+    // The player saw the stream begin, with its key frame first.
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_TRUE(pictures.front().second);
+}
+
+} // namespace
