@@ -6,6 +6,7 @@
 
 #include "gallery/Backdrop.h"
 #include "gallery/Scene.h"
+#include "platform/base/Instance.h"
 
 #include "manager/LanguageManager.h"
 #include "platform/device/Device.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -98,6 +100,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
+    // The process-wide objects go before the application does, as at the end of a run of the client.
+    const auto destroyInstances = qScopeGuard([] { base::destroyInstances(); });
     // What the scenes store stays out of the developer's own settings, in a folder of their own unless one is named.
     std::optional<QTemporaryDir> home;
     if (qEnvironmentVariableIsEmpty("ZELVO_HOME")) {
