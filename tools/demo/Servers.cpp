@@ -36,6 +36,7 @@ Servers::Servers() : http_(std::make_unique<HttpServer>())
     vod_ = std::make_unique<VodService>(*http_, *library_);
     products_ = std::make_unique<ProductService>(*http_, *library_);
     pictures_ = std::make_unique<PictureService>(*http_, *library_);
+    partner_ = std::make_unique<PartnerService>(*http_, *pictures_);
     publicChat_ = std::make_unique<PublicChat>(*http_, catalogue_);
 }
 
@@ -43,7 +44,10 @@ Servers::~Servers() = default;
 
 QList<std::pair<QByteArray, QByteArray>> Servers::clientEnvironment() const
 {
-    return {{"ZELVO_GLOBAL_HOST", globalHost().toUtf8()}, {"ZELVO_CONTENT_HOST", contentHost().toUtf8()}};
+    return {{"ZELVO_GLOBAL_HOST", globalHost().toUtf8()},
+            {"ZELVO_CONTENT_HOST", contentHost().toUtf8()},
+            {"ZELVO_PARTNER_HOST", http_->address().toUtf8()},
+            {"ZELVO_PARTNER_LIVE_HOST", http_->address().toUtf8()}};
 }
 
 void Servers::serveGlobal()

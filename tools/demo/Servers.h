@@ -5,6 +5,7 @@
 #include "demo/CustomerService.h"
 #include "demo/HttpServer.h"
 #include "demo/Library.h"
+#include "demo/PartnerService.h"
 #include "demo/PictureService.h"
 #include "demo/PlayService.h"
 #include "demo/ProductService.h"
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<VodService> vod_;
     std::unique_ptr<ProductService> products_;
     std::unique_ptr<PictureService> pictures_;
+    std::unique_ptr<PartnerService> partner_;
     std::unique_ptr<PublicChat> publicChat_;
     CustomerService customers_{*http_, catalogue_};
     SubscriptionService subscriptions_{*http_, customers_};
