@@ -9,6 +9,8 @@ namespace component {
 BuyDialog::BuyDialog(QObject* owner) : ui::Popup(owner)
 {
     password()->masked(true);
+    alert()->show(false);
+    connect(alert(), &ui::Label::textChanged, this, [this] { alert()->show(!alert()->text().isEmpty()); });
     password()->prompt(qtTrId("password"));
     lblPassword()->text(qtTrId("buyconfirmpassword"));
     btnBuy()->label(qtTrId("buy"));

@@ -10,6 +10,8 @@ Rectangle {
 
     property string address
     property string title
+    // A logo shows whole; posters and stills fill their frame.
+    property bool whole: false
 
     color: Qt.hsla((title.length * 0.137) % 1, 0.25, 0.18, 1)
     radius: Theme.radiusSmall
@@ -46,7 +48,7 @@ Rectangle {
         source: poster.source
         asynchronous: true
         cache: false
-        fillMode: Image.PreserveAspectCrop
+        fillMode: look.whole ? Image.PreserveAspectFit : Image.PreserveAspectCrop
         sourceSize.width: Math.max(1, Math.round(look.width))
         opacity: status === Image.Ready ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.fast } }

@@ -22,7 +22,7 @@ Item {
     Card {
         objectName: layout.screen.mainFrame.objectName
         anchors { fill: parent; margins: Theme.spacing; bottomMargin: Theme.touchTarget + 3 * Theme.spacing }
-        color: Qt.rgba(0.06, 0.07, 0.09, 0.9)
+        color: Qt.rgba(0.06, 0.07, 0.09, 0.96)
 
         TapHandler { onTapped: layout.screen.mainFrame.click() }
 

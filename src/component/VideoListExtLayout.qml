@@ -26,7 +26,7 @@ Item {
         id: strip
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
         height: stripColumn.implicitHeight + 2 * Theme.spacing
-        color: Qt.rgba(0.06, 0.07, 0.09, 0.9)
+        color: Qt.rgba(0.06, 0.07, 0.09, 0.96)
 
         ColumnLayout {
             id: stripColumn
@@ -70,7 +70,7 @@ Item {
         objectName: layout.screen.detailArea.objectName
         visible: layout.screen.detailArea.visible
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: strip.top; margins: Theme.spacing }
-        color: Qt.rgba(0.06, 0.07, 0.09, 0.92)
+        color: Qt.rgba(0.06, 0.07, 0.09, 0.97)
 
         GridLayout {
             anchors { fill: parent; margins: Theme.spacingLarge }

@@ -20,6 +20,7 @@ VodChannelViewDetail::VodChannelViewDetail(QQuickItem* parent) : ui::Screen(pare
     scheduleList()->setModel(&today_);
     progressIndicator()->show(false);
     channelMessage()->show(false);
+    btnPlay()->label(qtTrId("playnow"));
     connect(btnPlay(), &ui::Button::clicked, this, [this] { play(false); });
     connect(btnPlayPip(), &ui::Button::clicked, this, [this] { play(true); });
     connect(btnBack(), &ui::Button::clicked, this, [this] {

@@ -36,6 +36,7 @@ Item {
                     address: layout.shown && layout.shown.thumbnail !== ""
                              ? layout.shown.thumbnail + "&w=" + Math.round(Layout.preferredWidth) : ""
                     title: layout.shown ? layout.shown.alias : ""
+                    whole: true
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
