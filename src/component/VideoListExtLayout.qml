@@ -55,7 +55,8 @@ Item {
                 id: products
                 control: layout.screen.productList
                 Layout.fillWidth: true
-                Layout.preferredHeight: 240 * 9 / 16 + Theme.fontSmall * 2 + Theme.spacing
+                // Stills of up to 240 wide, smaller on a short screen.
+                Layout.preferredHeight: Math.min(135, layout.height / 4) + Theme.fontSmall * 2 + Theme.spacing
                 orientation: ListView.Horizontal
                 spacing: Theme.spacing
                 // A drag may pull the strip past its end; that asks for the next page.
@@ -71,16 +72,17 @@ Item {
         visible: layout.screen.detailArea.visible
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: strip.top; margins: Theme.spacing }
         color: Qt.rgba(0.06, 0.07, 0.09, 0.97)
+        clip: true
 
         GridLayout {
             anchors { fill: parent; margins: Theme.spacingLarge }
-            columns: layout.width > 900 ? 2 : 1
+            columns: layout.width > 700 ? 2 : 1
             columnSpacing: Theme.spacingLarge
             rowSpacing: Theme.spacing
 
             ColumnLayout {
                 Layout.fillWidth: true
-                Layout.fillHeight: layout.width > 900
+                Layout.fillHeight: layout.width > 700
                 Layout.alignment: Qt.AlignTop
                 spacing: Theme.spacing
                 Text {

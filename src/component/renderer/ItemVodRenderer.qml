@@ -11,8 +11,8 @@ ListRow {
     required property VideoListExt screen
 
     objectName: "product" + index
-    width: 240
     height: ListView.view ? ListView.view.height : 180
+    width: Math.round((height - Theme.fontSmall * 2 - Theme.spacing) * 16 / 9) + 2 * Theme.spacingSmall
     states: [
         State { name: "normal" },
         State { name: "hovered"; PropertyChanges { still.border.color: Theme.stroke } },

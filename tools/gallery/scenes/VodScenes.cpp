@@ -211,7 +211,7 @@ ZELVO_SCENE("VideoListExt", [](Context& scene) { productList(scene); });
 ZELVO_SCENE("VideoListExt.videoDetail", [](Context& scene) {
     auto& list = productList(scene);
     list.productList()->select(1);
-    waitFor([] { return !services::ProductServices::getInstance().commentList()->empty(); });
+    waitFor([&list] { return !list.commentMessage()->visible(); });
     letPicturesIn(300);
 });
 
