@@ -147,9 +147,8 @@ void VideoListExt::loadMore()
                 isRequestProcessing(false);
                 listFilter_ = products().filter();
             })
-        .on(&products(), &services::ProductServices::HTTPError, [this] {
-            // The filter stays as it was: the next drag asks for this page again.
-            isRequestProcessing(false);
+        .on(&products(), &services::ProductServices::HTTPError, [] {
+            // The filter stays as it was: the drag after the guard asks for this page again.
         });
     isRequestProcessing(true);
     if (!_loadMoreTimer.running())

@@ -195,8 +195,8 @@ void VodView::pageArrived()
 
 void VodView::pageFailed()
 {
-    // The filter stays as it was, so the next pull asks for the same page again.
-    setRequestProcessing(false);
+    // The filter stays as it was, so the pull after the guard asks for the same page again; until then a pull
+    // that is still going on does not hammer a failing server.
 }
 
 void VodView::search(util::Params params, bool counted)

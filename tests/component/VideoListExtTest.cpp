@@ -39,6 +39,18 @@ protected:
         stage.drag(strip, {-450, 0});
     }
 
+    /// Pulls past the end until a page is asked: a drag on a loaded machine may fall short of the pull it means.
+    void pullForPage()
+    {
+        const auto asked = listRequests().size();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            pullPastTheEnd();
+            if (support::eventually([&] { return listRequests().size() > asked; }, 2s))
+                return;
+        }
+        ADD_FAILURE() << "no pull past the end asked for a page";
+    }
+
     /// The index of the first video of the strip that is paid, or free.
     int first(bool paid) const
     {
@@ -79,7 +91,7 @@ TEST_F(ProductList, OpensAListOfTwentyAndPagesOnADragPastItsEnd)
     EXPECT_EQ(listRequests()[0].fields.value("title"), "Short films");
     EXPECT_EQ(products(), 20);
 
-    pullPastTheEnd();
+    pullForPage();
     ASSERT_EVENTUALLY(listRequests().size() == 2);
     EXPECT_EQ(listRequests()[1].fields.value("page"), "20");
     EXPECT_EQ(listRequests()[1].fields.value("title"), "Short films") << "the filter's other fields go back";
@@ -87,11 +99,12 @@ TEST_F(ProductList, OpensAListOfTwentyAndPagesOnADragPastItsEnd)
 
     // A failed page is asked again; one that comes after a new list is dropped.
     servers.http().setFault("/api303/product/product_list", {demo::Fault::Failing});
-    pullPastTheEnd();
+    pullForPage();
     ASSERT_EVENTUALLY(listRequests().size() == 3);
-    ASSERT_EVENTUALLY(!list.isRequestProcessing());
+    QTest::qWait(200);
+    clock.advance(VideoListExt::LoadMoreGuard);
     servers.http().setFault("/api303/product/product_list", {demo::Fault::Late, 800ms});
-    pullPastTheEnd();
+    pullForPage();
     ASSERT_EVENTUALLY(listRequests().size() == 4);
     EXPECT_EQ(listRequests()[2].fields.value("page"), "40");
     EXPECT_EQ(listRequests()[3].fields.value("page"), "40") << "the failed page is asked again";

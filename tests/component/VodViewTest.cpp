@@ -31,6 +31,18 @@ protected:
         stage.drag(grid, {0, -400});
     }
 
+    /// Pulls past the end until a page is asked: a drag on a loaded machine may fall short of the pull it means.
+    void pullForPage()
+    {
+        const auto asked = listRequests().size();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            pullPastTheEnd();
+            if (eventually([&] { return listRequests().size() > asked; }, 2s))
+                return;
+        }
+        ADD_FAILURE() << "no pull past the end asked for a page";
+    }
+
     /// Types `text` into the search field through the form keyboard and closes it.
     void searchFor(const QString& text)
     {
@@ -98,7 +110,7 @@ TEST_F(Catalogue, TileSizesFollowTheListWidth)
 TEST_F(Catalogue, PagesOnARealDragPastTheEndWithItsGuard)
 {
     ASSERT_EVENTUALLY(contents() == 24);
-    pullPastTheEnd();
+    pullForPage();
     ASSERT_EVENTUALLY(listRequests().size() == 2);
     EXPECT_EQ(listRequests()[1].fields.value("page"), "24") << "the filter's page advanced by its limit";
     EXPECT_EQ(listRequests()[1].fields.value("limit"), "24");
@@ -106,33 +118,52 @@ TEST_F(Catalogue, PagesOnARealDragPastTheEndWithItsGuard)
 
     // While a page is awaited within the guard, pulls send nothing; its answer lets the next one go.
     servers.http().setFault("/api303/vod/content_vod_list", {demo::Fault::Late, 1500ms});
-    pullPastTheEnd();
+    pullForPage();
     ASSERT_EVENTUALLY(listRequests().size() == 3);
     pullPastTheEnd();
     QTest::qWait(200);
     EXPECT_EQ(listRequests().size(), 3) << "one page at a time";
     ASSERT_EVENTUALLY(!browser.isRequestProcessing());
     servers.http().setFault("/api303/vod/content_vod_list", {});
-    pullPastTheEnd();
+    pullForPage();
     ASSERT_EVENTUALLY(listRequests().size() == 4);
     EXPECT_EQ(listRequests()[3].fields.value("page"), "72");
+
+    // A page that never comes holds the next one back only for the guard's five seconds.
+    ASSERT_EVENTUALLY(!browser.isRequestProcessing());
+    servers.http().setFault("/api303/vod/content_vod_list", {demo::Fault::Silent});
+    clock.advance(VodView::LoadMoreGuard);
+    pullForPage();
+    ASSERT_EVENTUALLY(listRequests().size() == 5);
+    clock.advance(VodView::LoadMoreGuard - 1ms);
+    pullPastTheEnd();
+    QTest::qWait(200);
+    EXPECT_EQ(listRequests().size(), 5);
+    clock.advance(1ms);
+    pullForPage();
+    ASSERT_EVENTUALLY(listRequests().size() == 6);
 }
 
 TEST_F(Catalogue, AFailedPageIsAskedAgainAndAStalePageIsDropped)
 {
     ASSERT_EVENTUALLY(contents() == 24);
     servers.http().setFault("/api303/vod/content_vod_list", {demo::Fault::Failing});
-    pullPastTheEnd();
-    ASSERT_EVENTUALLY(!browser.isRequestProcessing());
+    pullForPage();
+    ASSERT_EVENTUALLY(servers.http().receivedAt("vod/content_vod_list").size() == 2);
+    QTest::qWait(200);
     servers.http().setFault("/api303/vod/content_vod_list", {});
     pullPastTheEnd();
+    QTest::qWait(200);
+    EXPECT_EQ(listRequests().size(), 2) << "a failed page is asked again after the guard";
+    clock.advance(VodView::LoadMoreGuard);
+    pullForPage();
     ASSERT_EVENTUALLY(listRequests().size() == 3);
     EXPECT_EQ(listRequests()[2].fields.value("page"), "24") << "the failed page, not the one after it";
     ASSERT_EVENTUALLY(contents() == 48);
 
     // A page that comes after the viewer chose a category belongs to the list he left.
     servers.http().setFault("/api303/vod/content_vod_list", {demo::Fault::Late, 800ms});
-    pullPastTheEnd();
+    pullForPage();
     servers.http().setFault("/api303/vod/content_vod_list", {});
     stage.tap("btnMenu");
     ASSERT_EVENTUALLY(stage.showing("category0"));
@@ -152,7 +183,7 @@ TEST_F(Catalogue, KeepsItsOwnFilterAfterASearch)
     searchFor("the");
     ASSERT_EVENTUALLY(!browser.searchProcessing());
     stage.tap("btnSearchBack");
-    pullPastTheEnd();
+    pullForPage();
     ASSERT_EVENTUALLY(listRequests().size() == 3);
     EXPECT_FALSE(listRequests().last().fields.contains("search_key")) << "the grid's next page is its own";
     EXPECT_EQ(listRequests().last().fields.value("page"), "24");
@@ -173,6 +204,14 @@ TEST_F(Catalogue, SearchesByTextAndAFailedSearchSaysSoAndTakesTheNext)
     const int found = VodServices::getInstance().searchResultList()->size();
     EXPECT_EQ(browser.searchMessage()->text(),
               found ? "Search result : " + QString::number(found) : QString("Search result : Not Found"));
+
+    // While a search runs, closing the keyboard starts no other.
+    servers.http().setFault("/api303/vod/content_vod_list", {demo::Fault::Late, 600ms});
+    searchFor("sea");
+    searchFor("harbour");
+    ASSERT_EVENTUALLY(!browser.searchProcessing());
+    EXPECT_EQ(listRequests().last().fields.value("search_key"), "sea");
+    servers.http().setFault("/api303/vod/content_vod_list", {});
 
     searchFor("zzqx-no-such-title");
     ASSERT_EVENTUALLY(!browser.searchProcessing());
