@@ -82,10 +82,6 @@ VodView::VodView(QQuickItem* parent) : ui::Screen(parent)
     });
     connect(logoutBtn(), &ui::Button::clicked, this, &VodView::logout);
 
-    connect(this, &ui::Screen::currentStateChanged, this, [this] {
-        prevState(stateShown_.isEmpty() ? QString("default") : stateShown_);
-        stateShown_ = currentState();
-    });
     defineStates({
         {"default"},
         {"vodDetailState",
@@ -104,6 +100,13 @@ VodView::VodView(QQuickItem* parent) : ui::Screen(parent)
           {searchResultList(), "visible", true}}},
     });
     stateShown_ = "default";
+    // Every exit keeps the state left; none is kept at creation.
+    connect(this, &ui::Screen::currentStateChanged, this, [this] {
+        if (currentState() == stateShown_)
+            return;
+        prevState(stateShown_);
+        stateShown_ = currentState();
+    });
     for (ui::Control* hidden : std::initializer_list<ui::Control*>{
              vodDetailPlace(), channelDetailPlace(), btnSearchBack(), searchMessage(), searchResultList()})
         hidden->visible(false);

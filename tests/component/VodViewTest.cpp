@@ -99,6 +99,7 @@ TEST_F(Catalogue, OpensOnNewVideosAndShowsACategoryOrOneOfItsChannels)
 
 TEST_F(Catalogue, TileSizesFollowTheListWidth)
 {
+    EXPECT_TRUE(browser.prevState().isEmpty()) << "no state was left yet";
     EXPECT_EQ(VodView::tileSize(0), QSize(200, 300));
     EXPECT_EQ(VodView::tileSize(1000), QSize(333, 499));
     EXPECT_EQ(VodView::tileSize(1001), QSize(166, 249));
