@@ -13,7 +13,7 @@ Item {
     readonly property var shown: screen.content
 
     Flickable {
-        anchors.fill: parent
+        anchors { fill: parent; topMargin: Theme.touchTarget + Theme.spacing }
         contentHeight: column.implicitHeight + 2 * Theme.spacingLarge
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -21,13 +21,12 @@ Item {
         ColumnLayout {
             id: column
             x: Theme.spacingLarge
-            y: Theme.spacingLarge
+            y: Theme.spacing
             width: parent.width - 2 * Theme.spacingLarge
             spacing: Theme.spacingLarge
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: Theme.touchTarget + Theme.spacing
                 spacing: Theme.spacingLarge
                 PosterImage {
                     Layout.alignment: Qt.AlignTop

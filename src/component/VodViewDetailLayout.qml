@@ -35,7 +35,8 @@ Item {
         id: page
         objectName: layout.screen.mainGroup.objectName
         visible: layout.screen.mainGroup.visible
-        anchors.fill: parent
+        // Below the back button, which stays where it is while the page scrolls.
+        anchors { fill: parent; topMargin: Theme.touchTarget + Theme.spacing }
         contentHeight: column.implicitHeight + 2 * Theme.spacingLarge
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -43,7 +44,7 @@ Item {
         ColumnLayout {
             id: column
             x: Theme.spacingLarge
-            y: Theme.spacingLarge
+            y: Theme.spacing
             width: page.width - 2 * Theme.spacingLarge
             spacing: Theme.spacingLarge
 
@@ -54,7 +55,6 @@ Item {
                 PosterImage {
                     objectName: "detailPoster"
                     Layout.alignment: Qt.AlignTop
-                    Layout.leftMargin: Theme.touchTarget + Theme.spacing
                     Layout.preferredWidth: layout.wide ? 240 : 150
                     Layout.preferredHeight: Layout.preferredWidth * 1.5
                     address: layout.shown ? layout.shown.thumbnail + "&w=" + Layout.preferredWidth : ""

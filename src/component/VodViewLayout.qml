@@ -39,7 +39,7 @@ Rectangle {
                 font.weight: Font.DemiBold
                 color: Theme.text
                 elide: Text.ElideRight
-                Layout.maximumWidth: layout.width / 4
+                Layout.maximumWidth: layout.width / 3
             }
             Item { Layout.fillWidth: true }
 
