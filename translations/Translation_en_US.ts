@@ -659,5 +659,93 @@
         <source>Phone</source>
         <translation>Phone</translation>
     </message>
+    <message id="notavailable">
+        <source>Not available</source>
+        <translation>Not available</translation>
+    </message>
+    <message id="onhttperror">
+        <source>The list could not be loaded.</source>
+        <translation>The list could not be loaded.</translation>
+    </message>
+    <message id="related">
+        <source>More like this</source>
+        <translation>More like this</translation>
+    </message>
+    <message id="episode">
+        <source>Episodes</source>
+        <translation>Episodes</translation>
+    </message>
+    <message id="vodtitle">
+        <source>Movies &amp; Shows</source>
+        <translation>Movies &amp; Shows</translation>
+    </message>
+    <message id="vodsearch">
+        <source>Search titles</source>
+        <translation>Search titles</translation>
+    </message>
+    <message id="searchfailed">
+        <source>Search result : the search failed. Please try again.</source>
+        <translation>Search result : the search failed. Please try again.</translation>
+    </message>
+    <message id="logout">
+        <source>Log out</source>
+        <translation>Log out</translation>
+    </message>
+    <message id="playnow">
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message id="trailer">
+        <source>Trailer</source>
+        <translation>Trailer</translation>
+    </message>
+    <message id="photos">
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message id="morephotos">
+        <source>All photos</source>
+        <translation>All photos</translation>
+    </message>
+    <message id="comments">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="writecomment">
+        <source>Write a comment</source>
+        <translation>Write a comment</translation>
+    </message>
+    <message id="submit">
+        <source>Post</source>
+        <translation>Post</translation>
+    </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Programmes</translation>
+    </message>
+    <message id="todayschedule">
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message id="buyvideo">
+        <source>Buy this video</source>
+        <translation>Buy this video</translation>
+    </message>
+    <message id="buy">
+        <source>Buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="buyprice">
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message id="buyconfirmpassword">
+        <source>Enter your account password to confirm the purchase.</source>
+        <translation>Enter your account password to confirm the purchase.</translation>
+    </message>
+    <message id="password">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
 </context>
 </TS>

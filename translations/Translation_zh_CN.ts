@@ -659,5 +659,93 @@
         <source>Phone</source>
         <translation>电话</translation>
     </message>
+    <message id="notavailable">
+        <source>Not available</source>
+        <translation>暂无内容</translation>
+    </message>
+    <message id="onhttperror">
+        <source>The list could not be loaded.</source>
+        <translation>列表加载失败。</translation>
+    </message>
+    <message id="related">
+        <source>More like this</source>
+        <translation>相关推荐</translation>
+    </message>
+    <message id="episode">
+        <source>Episodes</source>
+        <translation>剧集</translation>
+    </message>
+    <message id="vodtitle">
+        <source>Movies &amp; Shows</source>
+        <translation>影视点播</translation>
+    </message>
+    <message id="vodsearch">
+        <source>Search titles</source>
+        <translation>搜索片名</translation>
+    </message>
+    <message id="searchfailed">
+        <source>Search result : the search failed. Please try again.</source>
+        <translation>搜索结果：搜索失败，请重试。</translation>
+    </message>
+    <message id="logout">
+        <source>Log out</source>
+        <translation>退出登录</translation>
+    </message>
+    <message id="playnow">
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message id="trailer">
+        <source>Trailer</source>
+        <translation>预告片</translation>
+    </message>
+    <message id="photos">
+        <source>Photos</source>
+        <translation>剧照</translation>
+    </message>
+    <message id="morephotos">
+        <source>All photos</source>
+        <translation>全部剧照</translation>
+    </message>
+    <message id="comments">
+        <source>Comments</source>
+        <translation>评论</translation>
+    </message>
+    <message id="writecomment">
+        <source>Write a comment</source>
+        <translation>写评论</translation>
+    </message>
+    <message id="submit">
+        <source>Post</source>
+        <translation>发表</translation>
+    </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>节目分类</translation>
+    </message>
+    <message id="todayschedule">
+        <source>Today</source>
+        <translation>今日节目</translation>
+    </message>
+    <message id="buyvideo">
+        <source>Buy this video</source>
+        <translation>购买此视频</translation>
+    </message>
+    <message id="buy">
+        <source>Buy</source>
+        <translation>购买</translation>
+    </message>
+    <message id="buyprice">
+        <source>Price</source>
+        <translation>价格</translation>
+    </message>
+    <message id="buyconfirmpassword">
+        <source>Enter your account password to confirm the purchase.</source>
+        <translation>请输入账户密码以确认购买。</translation>
+    </message>
+    <message id="password">
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
 </context>
 </TS>

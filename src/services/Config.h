@@ -24,8 +24,13 @@ struct Config {
 
     /// The e-mail address of the package account, sent with the channel package list.
     static inline QString PACKAGE_ACCOUNT_EMAIL;
-    /// The partner video service, and the shop and share pages.
+    /// The partner video site (its pictures and archived streams), its video list, and its live-stream host.
+    static inline QString PARTNER_VIDEO_HOST;
     static inline QString PARTNER_VIDEO_PATH;
+    static inline QString PARTNER_LIVE_HOST;
+    /// The share page of the social network that the product list's sharing opens.
+    static inline QString FACEBOOK_SHARE_PATH;
+    /// The shop and share pages.
     static inline QString SHOP_PATH;
     static inline QString SHARE_PATH;
     /// The messenger's REST root and its chat server (`host:port`).

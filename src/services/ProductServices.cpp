@@ -33,45 +33,54 @@ bool ProductServices::refused(const json::Value& answer)
     return isRefusal(answer);
 }
 
-void ProductServices::getProductList(std::optional<util::Params> params)
+quint64 ProductServices::getProductList(std::optional<util::Params> params)
 {
     util::Params sent = params.value_or(util::Params());
     const bool firstPage = params && params->contains("page") && looselyZero(params->value("page"));
-    sendServiceRequest(this, Config::BASE_PATH + "product/product_list", sent,
-                       [this, withParams = params.has_value(), firstPage](const json::Value& answer) {
-                           logAnswer(answer);
-                           if (!withParams) {
-                               qCDebug(debugLog) << "dropped a page asked for without a filter";
-                               return;
-                           }
-                           if (firstPage)
-                               productList(std::make_shared<model::RecordList<model::Product>>());
-                           productList_->append(
-                               model::RecordList<model::Product>::build(json::member(answer, "product_list")));
-                           const json::Value* filter = json::member(answer, "filter");
-                           filter_ = filter && filter->is_object() ? std::optional(*filter) : std::nullopt;
-                           emit HTTPProductListCompleted();
-                       });
+    const quint64 number = sendServiceRequest(
+        this, track_, Config::BASE_PATH + "product/product_list", sent,
+        [this, withParams = params.has_value(), firstPage](const json::Value& answer) {
+            logAnswer(answer);
+            if (!withParams) {
+                qCDebug(debugLog) << "dropped a page asked for without a filter";
+                return;
+            }
+            if (answering() < listStart_ || (firstPage && answering() != listStart_)) {
+                qCDebug(debugLog) << "dropped a page of a list no longer shown";
+                return;
+            }
+            if (firstPage)
+                productList(std::make_shared<model::RecordList<model::Product>>());
+            productList_->append(model::RecordList<model::Product>::build(json::member(answer, "product_list")));
+            const json::Value* filter = json::member(answer, "filter");
+            filter_ = filter && filter->is_object() ? std::optional(*filter) : std::nullopt;
+            emit HTTPProductListCompleted();
+        });
+    if (firstPage)
+        listStart_ = number;
     emit HTTPProcessing();
+    return number;
 }
 
-void ProductServices::addComment(util::Params params)
+quint64 ProductServices::addComment(util::Params params)
 {
-    sendServiceRequest(this, Config::BASE_PATH + "product/comment_save", params, [this](const json::Value& answer) {
-        logAnswer(answer);
-        if (refused(answer))
-            emit HTTPAddCommentRefused();
-        else
-            emit HTTPAddCommentCompleted();
-    });
+    const quint64 number = sendServiceRequest(this, track_, Config::BASE_PATH + "product/comment_save", params,
+                                              [this](const json::Value& answer) {
+                                                  logAnswer(answer);
+                                                  if (refused(answer))
+                                                      emit HTTPAddCommentRefused();
+                                                  else
+                                                      emit HTTPAddCommentCompleted();
+                                              });
     emit HTTPAddCommentProcessing();
+    return number;
 }
 
-void ProductServices::getCommentList(util::Params params)
+quint64 ProductServices::getCommentList(util::Params params)
 {
     const quint64 request = ++commentRequest_;
-    sendServiceRequest(
-        this, Config::BASE_PATH + "product/comment_list", params,
+    const quint64 number = sendServiceRequest(
+        this, track_, Config::BASE_PATH + "product/comment_list", params,
         [this, request](const json::Value& answer) {
             if (request != commentRequest_)
                 return; // a newer request has replaced this one
@@ -88,19 +97,22 @@ void ProductServices::getCommentList(util::Params params)
     // Listeners of the processing event still see the earlier comments.
     emit HTTPCommentListProcessing();
     commentList_->clear();
+    return number;
 }
 
-void ProductServices::addLike(util::Params params)
+quint64 ProductServices::addLike(util::Params params)
 {
-    sendServiceRequest(this, Config::BASE_PATH + "product/like_save", params, [this](const json::Value& answer) {
-        if (refused(answer)) {
-            emit HTTPAddLikeRefused();
-            return;
-        }
-        count_like_ = integerOr0(answer, "count_like");
-        emit HTTPAddLikeCompleted();
-    });
+    const quint64 number = sendServiceRequest(this, track_, Config::BASE_PATH + "product/like_save", params,
+                                              [this](const json::Value& answer) {
+                                                  if (refused(answer)) {
+                                                      emit HTTPAddLikeRefused();
+                                                      return;
+                                                  }
+                                                  count_like_ = integerOr0(answer, "count_like");
+                                                  emit HTTPAddLikeCompleted();
+                                              });
     emit HTTPAddLikeProcessing();
+    return number;
 }
 
 } // namespace services

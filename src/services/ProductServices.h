@@ -5,6 +5,7 @@
 #include "platform/base/Instance.h"
 #include "platform/base/Property.h"
 #include "services/ServiceList.h"
+#include "services/ServiceRequest.h"
 #include "util/HttpUtil.h"
 
 #include <QObject>
@@ -28,16 +29,19 @@ public:
 
     /// One page: `page` 0 starts the list anew, any other page adds to it. Without a parameter set the request
     /// goes out and its answer is dropped.
-    void getProductList(std::optional<util::Params> params);
+    /// A page asked before the latest first page is dropped: it belongs to a list no longer shown.
+    quint64 getProductList(std::optional<util::Params> params);
     /// `product_id` (the product's `content_id`) and `comment`.
-    void addComment(util::Params params);
+    quint64 addComment(util::Params params);
     /// Empties the list at once; only the answer of the latest call fills it.
-    void getCommentList(util::Params params);
+    quint64 getCommentList(util::Params params);
     /// `product_id` and `like` 1.
-    void addLike(util::Params params);
+    quint64 addLike(util::Params params);
 
     /// The last answer's "filter", sent back for the next page.
     const std::optional<json::Value>& filter() const { return filter_; }
+    /// The number of the request whose answer or failure is being signalled; the operations above give theirs.
+    quint64 answering() const { return track_.answering(); }
     /// Of the last like or comment answer; 0 with a present "rcode" is a refusal.
     int rcode() const { return rcode_; }
     /// The product's like count from the last accepted like.
@@ -67,6 +71,8 @@ private:
     int rcode_ = 0;
     int count_like_ = 0;
     quint64 commentRequest_ = 0;
+    quint64 listStart_ = 0;
+    RequestTrack track_;
 };
 
 } // namespace services

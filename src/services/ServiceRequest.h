@@ -4,6 +4,7 @@
 #include "util/HttpUtil.h"
 
 #include <functional>
+#include <utility>
 
 namespace services {
 
@@ -27,6 +28,29 @@ inline QString loggable(json::Value answer)
     redact(answer);
     return QString::fromUtf8(json::dump(answer));
 }
+
+/// Numbers the requests of a service whose events do not say which request they end: while the answer or the
+/// failure of one is handled, `answering` gives its number, so a screen acts only on the request it sent.
+class RequestTrack {
+public:
+    quint64 next() { return ++sent_; }
+    quint64 answering() const { return answering_; }
+
+    /// Runs `handle` as the handling of request `number`.
+    template <class Handle>
+    auto during(quint64 number, Handle handle)
+    {
+        return [this, number, handle = std::move(handle)](auto&&... args) {
+            const quint64 outer = std::exchange(answering_, number);
+            handle(std::forward<decltype(args)>(args)...);
+            answering_ = outer;
+        };
+    }
+
+private:
+    quint64 sent_ = 0;
+    quint64 answering_ = 0;
+};
 
 /// Sends one request by the common convention and applies its strictly decoded answer. A malformed answer is
 /// dropped, and only `dropped` hears of it; a transport failure runs `failed`.
@@ -58,6 +82,23 @@ void sendServiceRequest(Service* service, const QString& url, util::Params& para
         emit service->HTTPError();
         qCDebug(debugLog).noquote() << "Http Request had an error: " + error << status;
     });
+}
+
+/// The same, numbered by `track`; gives the request's number.
+template <class Service>
+quint64 sendServiceRequest(Service* service, RequestTrack& track, const QString& url, util::Params& params,
+                           std::function<void(const json::Value&)> apply,
+                           std::function<void(const QString& error, int status)> failed = {})
+{
+    const quint64 number = track.next();
+    if (!failed)
+        failed = [service](const QString& error, int status) {
+            emit service->HTTPError();
+            qCDebug(debugLog).noquote() << "Http Request had an error: " + error << status;
+        };
+    sendServiceRequest(service, url, params, track.during(number, std::move(apply)),
+                       track.during(number, std::move(failed)));
+    return number;
 }
 
 } // namespace services

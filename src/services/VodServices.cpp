@@ -21,15 +21,18 @@ QString VodServices::channelDetailAddress()
     return Config::globalHost() + "/api106/vod/channel_detail";
 }
 
-void VodServices::send(const QString& url, util::Params& params, std::function<void(const json::Value&)> apply,
-                       bool logged)
+quint64 VodServices::send(const QString& path, util::Params& params, std::function<void(const json::Value&)> apply,
+                          bool logged)
 {
-    sendServiceRequest(this, url, params, [apply = std::move(apply), logged](const json::Value& answer) {
-        if (logged)
-            qCDebug(debugLog).noquote() << loggable(answer);
-        apply(answer);
-    });
+    const QString url = path.startsWith("http") ? path : Config::BASE_PATH + path;
+    const quint64 number =
+        sendServiceRequest(this, track_, url, params, [apply = std::move(apply), logged](const json::Value& answer) {
+            if (logged)
+                qCDebug(debugLog).noquote() << loggable(answer);
+            apply(answer);
+        });
     emit HTTPProcessing();
+    return number;
 }
 
 void VodServices::keepFilter(const json::Value& answer)
@@ -70,27 +73,34 @@ void VodServices::getChannelCategoryList()
     });
 }
 
-void VodServices::getContentVodList(std::optional<util::Params> params)
+quint64 VodServices::getContentVodList(std::optional<util::Params> params)
 {
     util::Params sent = params.value_or(util::Params());
     const bool firstPage = params && params->contains("page") && looselyZero(params->value("page"));
-    send(Config::BASE_PATH + "vod/content_vod_list", sent,
-         [this, withParams = params.has_value(), firstPage](const json::Value& answer) {
-             if (!withParams) {
-                 qCDebug(debugLog) << "dropped a page asked for without a filter";
-                 return;
-             }
-             if (firstPage)
-                 contentList(std::make_shared<model::RecordList<model::Content>>());
-             contentList_->append(model::RecordList<model::Content>::build(json::member(answer, "content_list")));
-             keepFilter(answer);
-             emit HTTPContentListCompleted();
-         });
+    const quint64 number = send(
+        "vod/content_vod_list", sent, [this, withParams = params.has_value(), firstPage](const json::Value& answer) {
+            if (!withParams) {
+                qCDebug(debugLog) << "dropped a page asked for without a filter";
+                return;
+            }
+            if (answering() < listStart_ || (firstPage && answering() != listStart_)) {
+                qCDebug(debugLog) << "dropped a page of a list no longer shown";
+                return;
+            }
+            if (firstPage)
+                contentList(std::make_shared<model::RecordList<model::Content>>());
+            contentList_->append(model::RecordList<model::Content>::build(json::member(answer, "content_list")));
+            keepFilter(answer);
+            emit HTTPContentListCompleted();
+        });
+    if (firstPage)
+        listStart_ = number;
+    return number;
 }
 
-void VodServices::searchContentVodList(util::Params params)
+quint64 VodServices::searchContentVodList(util::Params params)
 {
-    send(Config::BASE_PATH + "vod/content_vod_list", params, [this](const json::Value& answer) {
+    return send("vod/content_vod_list", params, [this](const json::Value& answer) {
         searchResultList(std::make_shared<model::RecordList<model::Content>>(
             model::RecordList<model::Content>::build(json::member(answer, "content_list"))));
         keepFilter(answer);
@@ -134,36 +144,36 @@ void VodServices::searchVodList(util::Params params)
     });
 }
 
-void VodServices::getVodChannelDetail(util::Params params)
+quint64 VodServices::getVodChannelDetail(util::Params params)
 {
-    send(channelDetailAddress(), params, [this](const json::Value& answer) {
+    return send(channelDetailAddress(), params, [this](const json::Value& answer) {
         channel_ = model::make<model::Channel>(&answer);
         emit channelChanged();
         emit HTTPChannelDetailCompleted();
     });
 }
 
-void VodServices::getVodContentDetail(util::Params params)
+quint64 VodServices::getVodContentDetail(util::Params params)
 {
-    send(Config::BASE_PATH + "vod/content_detail", params, [this](const json::Value& answer) {
+    return send("vod/content_detail", params, [this](const json::Value& answer) {
         content_ = model::make<model::Content>(&answer);
         emit HTTPContentDetailCompleted();
     });
 }
 
-void VodServices::getContentRelatedDetail(util::Params params)
+quint64 VodServices::getContentRelatedDetail(util::Params params)
 {
-    send(Config::BASE_PATH + "vod/content_related_detail", params, [this](const json::Value& answer) {
+    return send("vod/content_related_detail", params, [this](const json::Value& answer) {
         contentRelated_ = model::make<model::ContentRelated>(&answer);
         emit HTTPCompleted();
     });
 }
 
-void VodServices::vodLike(util::Params params)
+quint64 VodServices::vodLike(util::Params params)
 {
     const util::Params named = params;
-    send(
-        Config::BASE_PATH + "vod/content_like", params,
+    return send(
+        "vod/content_like", params,
         [this, named](const json::Value& answer) {
             const auto content = contentOf(named);
             if (!content) {
@@ -183,10 +193,10 @@ void VodServices::vodLike(util::Params params)
         false);
 }
 
-void VodServices::vodComment(util::Params params)
+quint64 VodServices::vodComment(util::Params params)
 {
     const util::Params named = params;
-    send(Config::BASE_PATH + "vod/content_comment", params, [this, named](const json::Value& answer) {
+    return send("vod/content_comment", params, [this, named](const json::Value& answer) {
         const auto content = contentOf(named);
         if (!content) {
             qCDebug(debugLog) << "dropped a comment answer for a content no longer shown";
@@ -202,12 +212,12 @@ void VodServices::vodComment(util::Params params)
     });
 }
 
-void VodServices::getCommentList(util::Params params)
+quint64 VodServices::getCommentList(util::Params params)
 {
     const quint64 request = ++commentRequest_;
     const QString url = Config::BASE_PATH + "vod/content_comment_list";
-    sendServiceRequest(
-        this, url, params,
+    const quint64 number = sendServiceRequest(
+        this, track_, url, params,
         [this, request](const json::Value& answer) {
             if (request != commentRequest_)
                 return; // a newer request has replaced this one
@@ -222,6 +232,7 @@ void VodServices::getCommentList(util::Params params)
             qCDebug(debugLog).noquote() << "Http Request had an error: " + error << status;
         });
     emit HTTPProcessing();
+    return number;
 }
 
 } // namespace services

@@ -8,6 +8,7 @@
 #include "model/ContentRelated.h"
 #include "platform/base/Instance.h"
 #include "services/ServiceList.h"
+#include "services/ServiceRequest.h"
 #include "util/HttpUtil.h"
 
 #include <QObject>
@@ -41,23 +42,24 @@ public:
     void getChannelCategoryList();
     /// One page of the grid: `page` 0 starts the list anew, any other page adds to it. Without a parameter set
     /// the request goes out and its answer is dropped.
-    void getContentVodList(std::optional<util::Params> params);
+    /// A page of a list asked before the latest first page is dropped: it belongs to a list no longer shown.
+    quint64 getContentVodList(std::optional<util::Params> params);
     /// A search by `search_key`, `genre_id` or `crew_id`; its answer replaces the results whatever the page.
-    void searchContentVodList(util::Params params);
+    quint64 searchContentVodList(util::Params params);
     /// Asked for only while the list is empty.
     void getChannelVodList();
     void getProgramCategoryList(util::Params params);
     void getVodList(util::Params params);
     void searchVodList(util::Params params);
     /// The channel with its schedule, from a fixed address on the global server's host.
-    void getVodChannelDetail(util::Params params);
-    void getVodContentDetail(util::Params params);
-    void getContentRelatedDetail(util::Params params);
+    quint64 getVodChannelDetail(util::Params params);
+    quint64 getVodContentDetail(util::Params params);
+    quint64 getContentRelatedDetail(util::Params params);
     /// `like` 1 likes, -1 unlikes the content of `content_id`.
-    void vodLike(util::Params params);
-    void vodComment(util::Params params);
+    quint64 vodLike(util::Params params);
+    quint64 vodComment(util::Params params);
     /// Only the answer of the latest call is applied.
-    void getCommentList(util::Params params);
+    quint64 getCommentList(util::Params params);
 
     /// The fixed address of the channel detail.
     static QString channelDetailAddress();
@@ -68,6 +70,8 @@ public:
     const std::shared_ptr<model::ContentRelated>& contentRelated() const { return contentRelated_; }
     /// The last grid or search answer's "filter", sent back for the next page.
     const std::optional<json::Value>& filter() const { return filter_; }
+    /// The number of the request whose answer or failure is being signalled; the operations above give theirs.
+    quint64 answering() const { return track_.answering(); }
     /// Of the last like or comment answer: 0 when it was refused, else 1; and the server's `message`.
     int rcode() const { return rcode_; }
     const QString& message() const { return message_; }
@@ -89,8 +93,8 @@ private:
 
     QObject* channelObject() const { return channel_.get(); }
 
-    void send(const QString& url, util::Params& params, std::function<void(const json::Value&)> apply,
-              bool logged = true);
+    quint64 send(const QString& path, util::Params& params, std::function<void(const json::Value&)> apply,
+                 bool logged = true);
     void keepFilter(const json::Value& answer);
     /// Whether the server refused a like or a comment; keeps its code and message either way.
     bool refused(const json::Value& answer);
@@ -104,6 +108,8 @@ private:
     int rcode_ = 0;
     QString message_;
     quint64 commentRequest_ = 0;
+    quint64 listStart_ = 0;
+    RequestTrack track_;
 };
 
 } // namespace services

@@ -134,6 +134,36 @@ void Stage::tapAt(QPoint point)
     settle();
 }
 
+void Stage::drag(const QString& name, QPoint by)
+{
+    settle();
+    QQuickItem* item = find(name);
+    if (!item) {
+        ADD_FAILURE() << "Nothing named " << name.toStdString() << " is on the stage";
+        return;
+    }
+    drag(item, by);
+}
+
+void Stage::drag(QQuickItem* item, QPoint by)
+{
+    if (!rest(item) || !shown(item)) {
+        ADD_FAILURE() << item->objectName().toStdString() << " is not on show to be dragged";
+        return;
+    }
+    const QPoint start = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    constexpr int Steps = 20;
+    QTest::mousePress(window_.get(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= Steps; ++step) {
+        QTest::mouseMove(window_.get(), start + by * step / Steps, 16);
+        settle();
+    }
+    // A finger that rests before it lifts does not fling the list on.
+    QTest::mouseMove(window_.get(), start + by, 100);
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, Qt::NoModifier, start + by, 100);
+    settle();
+}
+
 void Stage::type(const QString& text)
 {
     settle();

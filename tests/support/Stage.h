@@ -33,6 +33,10 @@ public:
     /// Presses the window at `point`, as a finger on an empty place would.
     void tapAt(QPoint point);
 
+    /// Drags a finger from the middle of the item by `by`, in small steps, and lifts it there: as a viewer pulls a
+    /// list, past its end too.
+    void drag(QQuickItem* item, QPoint by);
+    void drag(const QString& name, QPoint by);
     /// Types on a physical keyboard into whatever has the focus.
     void type(const QString& text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

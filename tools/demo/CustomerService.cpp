@@ -221,6 +221,22 @@ Json CustomerService::profile(const Account& account, const Received& request) c
 
 void CustomerService::serveAccounts(HttpServer& http)
 {
+    // A single video bought with the account's password.
+    http.handle("/api303/vod/vod_buy", [this](const Received& request) {
+        Account* buyer = account(request);
+        if (!buyer)
+            return outcome(0, "Please log in first.");
+        if (!checkPassword(*buyer, request.fields.value("password")))
+            return outcome(0, "That password is not right. Please try again.");
+        const QString contentId = request.fields.value("content_id");
+        if (contentId.isEmpty())
+            return outcome(0, "Nothing to buy.");
+        if (!buyer->videos.contains(contentId)) {
+            buyer->videos.push_back(contentId);
+            charge(*buyer, "Video " + contentId, "4.99");
+        }
+        return outcome(1, "Thank you. The video is yours: enjoy watching.");
+    });
     http.handle("/api303/customer/login", [this](const Received& request) {
         const Account* found = accountByEmail(request.fields.value("email"));
         if (!found || !checkPassword(*found, request.fields.value("password")))

@@ -37,6 +37,7 @@ Servers::Servers() : http_(std::make_unique<HttpServer>())
     vod_ = std::make_unique<VodService>(*http_, *library_);
     products_ = std::make_unique<ProductService>(*http_, *library_);
     pictures_ = std::make_unique<PictureService>(*http_, *library_);
+    partner_ = std::make_unique<PartnerService>(*http_, *pictures_);
     publicChat_ = std::make_unique<PublicChat>(*http_);
     messenger_ = std::make_unique<MessengerService>(*http_, ChatServer::Options{}.domain);
 }
@@ -62,7 +63,9 @@ QList<std::pair<QByteArray, QByteArray>> Servers::clientEnvironment() const
 {
     QList<std::pair<QByteArray, QByteArray>> environment = {{"ZELVO_GLOBAL_HOST", globalHost().toUtf8()},
                                                             {"ZELVO_CONTENT_HOST", contentHost().toUtf8()},
-                                                            {"ZELVO_MESSENGER_HOST", http_->address().toUtf8()}};
+                                                            {"ZELVO_MESSENGER_HOST", http_->address().toUtf8()},
+                                                            {"ZELVO_PARTNER_HOST", http_->address().toUtf8()},
+                                                            {"ZELVO_PARTNER_LIVE_HOST", http_->address().toUtf8()}};
     if (chat_)
         environment += {{"ZELVO_CHAT_HOST", (chat_->host() + ':' + QString::number(chat_->port())).toUtf8()},
                         {"ZELVO_CA_FILE", chat_->caFile().toUtf8()}};

@@ -7,6 +7,7 @@
 #include "demo/HttpServer.h"
 #include "demo/Library.h"
 #include "demo/MessengerService.h"
+#include "demo/PartnerService.h"
 #include "demo/PictureService.h"
 #include "demo/PlayService.h"
 #include "demo/ProductService.h"
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<VodService> vod_;
     std::unique_ptr<ProductService> products_;
     std::unique_ptr<PictureService> pictures_;
+    std::unique_ptr<PartnerService> partner_;
     std::unique_ptr<PublicChat> publicChat_;
     std::unique_ptr<MessengerService> messenger_;
     std::unique_ptr<ChatServer> chat_;

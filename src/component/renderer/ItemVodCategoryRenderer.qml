@@ -1,0 +1,29 @@
+import QtQuick
+import ui
+
+// A content category: its label; the chosen one red on a dark plate.
+ListRow {
+    id: row
+
+    states: [
+        State { name: "normal" },
+        State { name: "hovered" },
+        State { name: "selected"; PropertyChanges { label.color: "#FF0000"; plate.opacity: 0.3 } }
+    ]
+
+    Rectangle {
+        id: plate
+        anchors.fill: parent
+        color: "black"
+        opacity: 0
+    }
+    Text {
+        id: label
+        anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: Theme.spacingLarge }
+        text: row.item.category_name
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSize
+        color: Theme.text
+    }
+}

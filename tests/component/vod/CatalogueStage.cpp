@@ -1,0 +1,95 @@
+#include "CatalogueStage.h"
+
+namespace vodtest {
+namespace {
+
+/// Logs the first demo account in, as the login dialog does, and stores the customer; runs `done` after.
+void logInThroughService(std::function<void()> done)
+{
+    auto& customers = services::CustomerServices::getInstance();
+    auto* wait = new QObject(&customers);
+    QObject::connect(&customers, &services::CustomerServices::HTTPLoginCompleted, wait, [wait, done, &customers] {
+        wait->deleteLater();
+        core::UserActivity::getInstance().saveCustomer(customers.customer().get());
+        done();
+    });
+    const auto account = demo::Servers::demoAccounts().front();
+    util::Params fields{{"email", account.email}, {"password", account.password}};
+    customers.login(fields);
+}
+
+} // namespace
+
+FakeLoginDialog::FakeLoginDialog(QObject* owner) : ui::Popup(owner)
+{
+    connect(btnFakeLogin(), &ui::Button::clicked, this, [this] { logInThroughService([this] { close(true); }); });
+}
+
+FakePayConfirmation::FakePayConfirmation(QObject* owner) : ui::Popup(owner)
+{
+    connect(btnFakeOk(), &ui::Button::clicked, this, [this] {
+        emit onSubscribeClicked();
+        close(true);
+    });
+    connect(btnFakeCancel(), &ui::Button::clicked, this, [this] { close(true); });
+}
+
+FakeVideoPurchase::FakeVideoPurchase(QObject* owner) : ui::Popup(owner)
+{
+    ++made;
+    connect(btnFakePay(), &ui::Button::clicked, this, &FakeVideoPurchase::OnDialogSubscriptionSucceed);
+}
+
+CatalogueTest::CatalogueTest()
+{
+    component::CatalogueDialogs::loginDialog = [](QObject* owner) { return new FakeLoginDialog(owner); };
+    component::CatalogueDialogs::payConfirmation = [](QObject* owner) { return new FakePayConfirmation(owner); };
+    component::CatalogueDialogs::videoPurchase = [](QObject* owner, const component::VideoPurchaseOrder& order) {
+        FakeVideoPurchase::lastOrder = order;
+        return new FakeVideoPurchase(owner);
+    };
+    FakeVideoPurchase::made = 0;
+    stage.show(main);
+}
+
+CatalogueTest::~CatalogueTest()
+{
+    component::CatalogueDialogs::loginDialog = {};
+    component::CatalogueDialogs::payConfirmation = {};
+    component::CatalogueDialogs::videoPurchase = {};
+}
+
+void CatalogueTest::show(QQuickItem& screen)
+{
+    screen.setParentItem(&main);
+    screen.setSize(main.size());
+    stage.settle();
+}
+
+void CatalogueTest::bringIntoView(const QString& name)
+{
+    stage.settle();
+    QQuickItem* item = stage.find(name);
+    ASSERT_TRUE(item) << name.toStdString();
+    for (QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
+        // A vertical Flickable, found by its properties.
+        auto* content = at->property("contentItem").value<QQuickItem*>();
+        const double height = at->property("contentHeight").toDouble();
+        if (!content || !at->inherits("QQuickFlickable") || height <= at->height() ||
+            at->property("contentWidth").toDouble() > at->width() + 1)
+            continue;
+        const QPointF place = item->mapToItem(content, QPointF(0, item->height()));
+        at->setProperty("contentY", std::clamp(place.y() - at->height() + 20, 0.0, height - at->height()));
+        stage.settle();
+        return;
+    }
+}
+
+void CatalogueTest::logIn()
+{
+    bool stored = false;
+    logInThroughService([&stored] { stored = true; });
+    ASSERT_TRUE(support::eventually([&stored] { return stored; }));
+}
+
+} // namespace vodtest

@@ -1,0 +1,7 @@
+import QtQuick
+import vodtest
+
+Rectangle {
+    required property FakeMainView screen
+    color: "black"
+}
