@@ -51,5 +51,41 @@
         <source>No match</source>
         <translation>No match</translation>
     </message>
+    <message id="httprequesterror">
+        <source>Could not reach the service. Check the connection and try again.</source>
+        <translation>Could not reach the service. Check the connection and try again.</translation>
+    </message>
+    <message id="tryagain">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message id="pleaseselectchannel">
+        <source>Please select a channel.</source>
+        <translation>Please select a channel.</translation>
+    </message>
+    <message id="ready">
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message id="stop">
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message id="unalbetologintochatserver">
+        <source>Unable to log in to the chat server</source>
+        <translation>Unable to log in to the chat server</translation>
+    </message>
+    <message id="browserclose">
+        <source>Close the page</source>
+        <translation>Close the page</translation>
+    </message>
+    <message id="catalogue">
+        <source>Video on demand</source>
+        <translation>Video on demand</translation>
+    </message>
 </context>
 </TS>

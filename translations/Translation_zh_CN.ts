@@ -51,5 +51,41 @@
         <source>No match</source>
         <translation>无匹配</translation>
     </message>
+    <message id="httprequesterror">
+        <source>Could not reach the service. Check the connection and try again.</source>
+        <translation>无法连接到服务，请检查网络后重试。</translation>
+    </message>
+    <message id="tryagain">
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting…</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message id="pleaseselectchannel">
+        <source>Please select a channel.</source>
+        <translation>请选择一个频道。</translation>
+    </message>
+    <message id="ready">
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message id="stop">
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message id="unalbetologintochatserver">
+        <source>Unable to log in to the chat server</source>
+        <translation>无法登录聊天服务器</translation>
+    </message>
+    <message id="browserclose">
+        <source>Close the page</source>
+        <translation>关闭网页</translation>
+    </message>
+    <message id="catalogue">
+        <source>Video on demand</source>
+        <translation>点播</translation>
+    </message>
 </context>
 </TS>

@@ -29,6 +29,7 @@ public:
 
 private:
     void serveGlobal();
+    void servePages();
 
     std::unique_ptr<HttpServer> http_;
     Catalogue catalogue_;

@@ -1,0 +1,184 @@
+#include "core/MainControllerView.h"
+
+#include "core/MainController.h"
+
+namespace core {
+
+MainControllerView::MainControllerView(QQuickItem* parent) : ui::Screen(parent)
+{
+    controlBar_.setObjectName("playerControl");
+    clickSound_.setObjectName("soundEffect");
+    browserHeader()->show(false);
+    pipComponent()->show(false);
+    mainPlayer()->show(false);
+    browserClose()->label(qtTrId("browserclose"));
+    btnVodView()->label(qtTrId("catalogue"));
+    const auto holds = [this](bool controlBar, bool panelArea, const char* statePanel, bool pageArea, bool sidePanels,
+                              bool catalogue) {
+        return QList<ui::Set>{
+            {this, "controlBarPlace", controlBar},
+            {this, "panelAreaPlace", panelArea},
+            {this, "statePanel", QString::fromLatin1(statePanel)},
+            {this, "pageAreaPlace", pageArea},
+            {this, "sidePanelPlace", sidePanels},
+            {this, "cataloguePlace", catalogue},
+        };
+    };
+    defineStates({
+        {DEFAULT_STATE, holds(true, true, "", true, true, false)},
+        {"videoListState", holds(false, true, "videoListComponent", true, true, false)},
+        {"snVideoListState", holds(true, true, "snVideoListComponent", true, true, false)},
+        {"vodViewState", holds(false, false, "", false, false, true)},
+        {"vodViewDetailState", holds(false, false, "", false, false, false)},
+        {"channelViewDetailState", holds(true, true, "", true, true, false)},
+        {"contentDetailState", holds(false, true, "contentDetailComponent", true, true, false)},
+    });
+    // The page host goes with the user menu.
+    connect(controlBar_.btnUser(), &ui::Button::selectedChanged, this, [this] {
+        if (!controlBar_.btnUser()->selected())
+            pageHostShown(false);
+    });
+}
+
+MainControllerView::~MainControllerView()
+{
+    controller_.reset();
+    delete layout(); // before the control bar that its bindings read
+}
+
+void MainControllerView::completed()
+{
+    miscellaneousFrame_ = layout()->findChild<Miscellaneous*>("miscellaneousFrame");
+    controller_ = std::make_unique<MainController>(*this);
+    emit controllerChanged();
+}
+
+QObject* MainControllerView::part(const QString& place) const
+{
+    const QQuickItem* holder = layout() ? layout()->findChild<QQuickItem*>(place) : nullptr;
+    if (!holder)
+        return nullptr;
+    // A place holds its part, named as the place is, once that part is provided and its state was entered.
+    return holder->findChild<QObject*>(place);
+}
+
+QQuickItem* MainControllerView::webLayer() const
+{
+    return layout() ? layout()->findChild<QQuickItem*>("webLayer") : nullptr;
+}
+
+void MainControllerView::tapVideo()
+{
+    clearScreen();
+}
+
+bool MainControllerView::chatPanelOpen() const
+{
+    return controlBar_.btnChat()->selected() && controlBar_.btnChat()->visible();
+}
+
+void MainControllerView::play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program,
+                              int playListIdx, double seekTime)
+{
+    if (controller_)
+        controller_->play(std::move(channel), std::move(program), playListIdx, seekTime);
+}
+
+void MainControllerView::playPip(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program,
+                                 int playListIdx, double seekTime)
+{
+    if (controller_)
+        controller_->playPip(std::move(channel), std::move(program), playListIdx, seekTime);
+}
+
+void MainControllerView::stop()
+{
+    if (controller_)
+        controller_->stop();
+}
+
+void MainControllerView::changeResolution(int index)
+{
+    if (controller_)
+        controller_->changeResolution(index);
+}
+
+void MainControllerView::autoResToggle(bool on)
+{
+    if (controller_)
+        controller_->autoResToggle(on);
+}
+
+void MainControllerView::openWeb(const QString& title, const QString& address)
+{
+    if (controller_)
+        controller_->openWeb(title, address);
+}
+
+void MainControllerView::viewChannelSchedule(std::shared_ptr<model::Channel> channel)
+{
+    if (controller_)
+        controller_->viewChannelSchedule(std::move(channel));
+}
+
+void MainControllerView::viewVideoList(const QVariantMap& params)
+{
+    if (controller_)
+        controller_->viewVideoList(params);
+}
+
+void MainControllerView::closeVodView()
+{
+    if (controller_)
+        controller_->closeVodView();
+}
+
+void MainControllerView::openPage(const QString& pageId)
+{
+    if (controller_)
+        controller_->showMiscellaneous(pageId);
+}
+
+void MainControllerView::openDialog(const QString& name)
+{
+    if (controller_)
+        controller_->openDialog(name);
+}
+
+void MainControllerView::showAlert(const QString& message, bool close, bool busy)
+{
+    if (controller_)
+        controller_->showAlert(message, close, busy);
+}
+
+void MainControllerView::onAlert(const QString& message, bool busy, bool close, std::function<void()> callback)
+{
+    if (controller_)
+        controller_->onAlert(message, busy, close, std::move(callback));
+}
+
+void MainControllerView::closeAlert()
+{
+    if (controller_)
+        controller_->closeAlert();
+}
+
+void MainControllerView::clearScreen()
+{
+    if (controller_)
+        controller_->clearScreen();
+}
+
+void MainControllerView::changeClickSoundEffect()
+{
+    if (controller_)
+        controller_->changeClickSoundEffect();
+}
+
+void MainControllerView::doLogout()
+{
+    if (controller_)
+        controller_->doLogout();
+}
+
+} // namespace core

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "component/kit/MainView.h"
+#include "core/ClickSound.h"
+#include "core/ControlBar.h"
+#include "core/Miscellaneous.h"
+#include "platform/ui/Screen.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace core {
+
+class MainController;
+
+/// The main screen: the players, the control bar, the side panels, the page host, the catalogue and the in-app
+/// browser's header, in seven view states, and the one controller that drives them. Parts of other areas of the
+/// client sit in named places of its layout; a place whose part is not provided stays empty.
+class MainControllerView : public ui::Screen, public kit::MainView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(core::ControlBar* playerControl READ playerControl CONSTANT)
+    Q_PROPERTY(core::ClickSound* soundEffect READ soundEffect CONSTANT)
+    /// The application picture's file, shown while nothing plays.
+    ZELVO_PROPERTY(QUrl, appsImageSource)
+    /// Whether the page host shows; hidden again with the user menu.
+    ZELVO_PROPERTY(bool, pageHostShown, false)
+    // What the current state holds; set by the states alone.
+    ZELVO_PROPERTY(bool, controlBarPlace, true)
+    ZELVO_PROPERTY(bool, panelAreaPlace, true)
+    /// The state panel: "videoListComponent", "snVideoListComponent", "contentDetailComponent" or none.
+    ZELVO_PROPERTY(QString, statePanel)
+    ZELVO_PROPERTY(bool, pageAreaPlace, true)
+    ZELVO_PROPERTY(bool, sidePanelPlace, true)
+    ZELVO_PROPERTY(bool, cataloguePlace, false)
+public:
+    static constexpr auto DEFAULT_STATE = "default";
+
+    ZELVO_CONTROL(ui::Control, appsImage)
+    ZELVO_CONTROL(ui::Control, mainPlayer)
+    ZELVO_CONTROL(ui::Control, pipComponent)
+    ZELVO_CONTROL(ui::Control, adsComponent)
+    ZELVO_CONTROL(ui::Button, btnVodView)
+    ZELVO_CONTROL(ui::Control, browserHeader)
+    ZELVO_CONTROL(ui::Label, browserTitle)
+    ZELVO_CONTROL(ui::Button, browserClose)
+
+    explicit MainControllerView(QQuickItem* parent = nullptr);
+    ~MainControllerView() override;
+
+    /// Null until the view is complete, then the same controller until the view ends.
+    MainController* controller() const { return controller_.get(); }
+    ControlBar* playerControl() { return &controlBar_; }
+    ClickSound* soundEffect() { return &clickSound_; }
+    /// Null until the layout is made.
+    Miscellaneous* miscellaneousFrame() const { return miscellaneousFrame_; }
+    /// The part that stands in the named place ("menuListComponent", "vodViewFrame"...), or null while the place
+    /// is empty or not made yet.
+    QObject* part(const QString& place) const;
+    /// The item where web pages are put, over the whole view.
+    QQuickItem* webLayer() const;
+
+    /// A tap on the video or on the application picture.
+    Q_INVOKABLE void tapVideo();
+
+    // kit::MainView
+    QQuickItem* viewItem() override { return this; }
+    QString currentState() const override { return ui::Screen::currentState(); }
+    void setState(const QString& name) override { setCurrentState(name); }
+    void showControlBar(bool shown) override { controlBar_.show(shown); }
+    void selectChannelToggle() override { controlBar_.btnChannel()->selected(true); }
+    bool chatPanelOpen() const override;
+    void play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,
+              double seekTime) override;
+    void playPip(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,
+                 double seekTime) override;
+    void stop() override;
+    void changeResolution(int index) override;
+    void autoResToggle(bool on) override;
+    void openWeb(const QString& title, const QString& address) override;
+    void viewChannelSchedule(std::shared_ptr<model::Channel> channel) override;
+    void viewVideoList(const QVariantMap& params) override;
+    void closeVodView() override;
+    void openPage(const QString& pageId) override;
+    void openDialog(const QString& name) override;
+    void showAlert(const QString& message, bool close, bool busy) override;
+    void onAlert(const QString& message, bool busy, bool close, std::function<void()> callback) override;
+    void closeAlert() override;
+    void clearScreen() override;
+    void changeClickSoundEffect() override;
+    void doLogout() override;
+
+signals:
+    void controllerChanged();
+
+protected:
+    void completed() override;
+
+private:
+    ControlBar controlBar_;
+    ClickSound clickSound_;
+    QPointer<Miscellaneous> miscellaneousFrame_;
+    std::unique_ptr<MainController> controller_;
+};
+
+} // namespace core
