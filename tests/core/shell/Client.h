@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ZelvoDemos.h"
+#include "core/MainController.h"
+#include "core/MainControllerView.h"
+#include "support/Stage.h"
+#include "support/Testing.h"
+#include "support/client/ServiceClient.h"
+
+#include <deque>
+
+namespace shelltest {
+
+/// A play-address lookup whose answer the test gives when it likes.
+class ScriptedLookup : public core::StreamLookup {
+public:
+    ScriptedLookup(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, QString vcodec)
+        : channel(std::move(channel)), program(std::move(program)), vcodec(std::move(vcodec))
+    {
+    }
+
+    void getStream() override { emit getStreamProcessing(); }
+    int rcode() const override { return code; }
+    QString rmessage() const override { return message; }
+    QList<std::shared_ptr<model::Content>> playList() const override { return {}; }
+
+    void answer(int rcode, const QString& text = {})
+    {
+        code = rcode;
+        message = text;
+        emit getStreamCompleted();
+    }
+
+    std::shared_ptr<model::Channel> channel;
+    std::shared_ptr<model::Program> program;
+    QString vcodec;
+    int code = 0;
+    QString message;
+};
+
+/// The client in an offscreen window against the in-process stand-ins, its clock in the test's hand.
+class ClientTest : public support::ServiceClientTest {
+protected:
+    explicit ClientTest(QSize size = {1280, 720}) : stage(size)
+    {
+        core::StreamLookup::bind([this](auto channel, auto program, const QString& vcodec) {
+            auto lookup = std::make_unique<ScriptedLookup>(std::move(channel), std::move(program), vcodec);
+            lookups.push_back(lookup.get());
+            QObject::connect(lookup.get(), &QObject::destroyed,
+                             [this, made = lookup.get()] { std::erase(lookups, made); });
+            return lookup;
+        });
+    }
+
+    ~ClientTest() override
+    {
+        core::StreamLookup::bind({});
+        core::MainController::launchArguments.clear();
+    }
+
+    /// Shows the splash and lets its timer run out.
+    void startSplash()
+    {
+        stage.show(splash);
+        clock.advance(zelvo::ZelvoDemos::SPLASH_TIME);
+    }
+
+    /// Starts and waits for the main view.
+    void startClient()
+    {
+        startSplash();
+        ASSERT_EVENTUALLY(splash.mainView() && splash.mainView()->controller());
+        stage.settle();
+    }
+
+    core::MainControllerView& view() { return *splash.mainView(); }
+    core::MainController& controller() { return *view().controller(); }
+    core::ControlBar& bar() { return *view().playerControl(); }
+
+    support::ManualClock clock;
+    support::Stage stage;
+    zelvo::ZelvoDemos splash;
+    std::vector<ScriptedLookup*> lookups;
+};
+
+} // namespace shelltest
