@@ -96,6 +96,8 @@ void ZelvoDemos::accepted()
     view->setZ(z() + 1);
     view->setParentItem(top);
     mainView_ = view;
+    // Covered for good: it draws nothing more, so its busy indicator costs nothing.
+    setVisible(false);
     emit mainViewCreated();
     if (!apps->message().isEmpty()) {
         notice_ = core::MessageBox::make(core::MessageBox::Kind::Alert);

@@ -39,6 +39,8 @@ public:
     static constexpr double DESIGN_DPI = 240;
     /// The arguments the client was launched with, taken as a launch link on the devices whose keys it takes.
     static inline QStringList launchArguments;
+    /// What a web page is shown in, made at the first page so that the browser engine loads only then.
+    static inline QByteArray webViewComponent = "import QtWebView\nWebView {}\n";
 
     /// Starts at once: takes over the device, prepares the view and runs the subscription gate.
     explicit MainController(MainControllerView& target);

@@ -135,6 +135,8 @@ void MainController::resetPublicChat()
 
 void MainController::onLogout()
 {
+    // An answer still on its way is for the viewer who left.
+    mainLookup_.reset();
     if (Subscriptions* service = Subscriptions::instance())
         service->logout();
     UserActivity& store = UserActivity::getInstance();
@@ -151,6 +153,8 @@ void MainController::onLogout()
 
 void MainController::doLogout()
 {
+    mainLookup_.reset();
+    pipLookup_.reset();
     clearScreen();
     if (Subscriptions* service = Subscriptions::instance())
         service->logout();

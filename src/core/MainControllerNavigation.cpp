@@ -66,7 +66,7 @@ void MainController::openWeb(const QString& title, const QString& address)
     if (!engine || !layer)
         return;
     QQmlComponent component(engine);
-    component.setData("import QtWebView\nWebView {}\n", QUrl(QStringLiteral("qrc:/core/InAppBrowser.qml")));
+    component.setData(webViewComponent, QUrl(QStringLiteral("qrc:/core/InAppBrowser.qml")));
     auto* view = qobject_cast<QQuickItem*>(component.create(qmlContext(target_.layout())));
     if (!view) {
         qCDebug(debugLog) << "no web view:" << component.errorString();

@@ -9,7 +9,7 @@ Item {
     required property Miscellaneous screen
 
     Card {
-        objectName: "background"
+        objectName: "pageHostBackground"
         anchors.fill: parent
     }
     Item {

@@ -14,7 +14,7 @@ Rectangle {
 
     // The backdrop: a deep glow from the upper left.
     Rectangle {
-        objectName: "background"
+        objectName: "splashBackground"
         anchors.fill: parent
         gradient: Gradient {
             orientation: Gradient.Vertical

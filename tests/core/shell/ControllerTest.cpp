@@ -1,4 +1,7 @@
 #include "Client.h"
+#include "Dialogs.h"
+
+#include "core/Parts.h"
 
 #include "core/Subscriptions.h"
 #include "core/UserActivity.h"
@@ -378,4 +381,85 @@ TEST_F(ControllerTest, MessageBoxesForOtherScreens)
     controller().showAlert("Notice");
     EXPECT_TRUE(controller().alert().closeShown());
     EXPECT_FALSE(controller().alert().busyShown());
+}
+
+class BrowserTest : public ControllerTest {
+protected:
+    // A stand-in for the web view, so that the tests need no browser engine.
+    BrowserTest() { core::MainController::webViewComponent = "import QtQuick\nItem { property url url }\n"; }
+    ~BrowserTest() override { core::MainController::webViewComponent = saved; }
+
+    QByteArray saved = core::MainController::webViewComponent;
+};
+
+TEST_F(BrowserTest, APageOpensBelowTheHeaderAndItsCloseClearsTheScreen)
+{
+    startClient();
+    controller().showMiscellaneous("tutorial");
+    ASSERT_TRUE(controller().webView());
+    EXPECT_EQ(controller().webView()->property("url").toUrl().toString(),
+              services::Config::TUTORIAL_PATH + "?lang=en_US&w=1280&h=670");
+    EXPECT_EQ(controller().webView()->position(), QPointF(0, 58));
+    EXPECT_EQ(controller().webView()->size(), QSizeF(1280, 662));
+    stage.settle();
+    EXPECT_TRUE(stage.showing("browserHeader"));
+    EXPECT_EQ(stage.find("browserTitle")->property("text").toString(), "Tutorial");
+
+    // Back with a panel open takes the page away and leaves the header.
+    bar().btnChannel()->selected(true);
+    stage.press(Qt::Key_Escape);
+    support::processEvents();
+    EXPECT_FALSE(controller().webView());
+    EXPECT_TRUE(view().browserHeader()->visible());
+
+    controller().openWeb("Shop", "https://127.0.0.1:1/shop/");
+    ASSERT_TRUE(controller().webView());
+    stage.tap("browserClose");
+    support::processEvents();
+    EXPECT_FALSE(controller().webView());
+    EXPECT_FALSE(stage.showing("browserHeader"));
+    EXPECT_FALSE(bar().visible()) << "the close is a tap on the video";
+}
+
+class LoginGateTest : public GateTest {
+protected:
+    LoginGateTest()
+    {
+        core::Parts::provide("LoginDialogFull", [](QObject* owner) { return new shelltest::LoginDialogFull(owner); });
+    }
+    ~LoginGateTest() override { core::Parts::forget(); }
+};
+
+TEST_F(LoginGateTest, TheForcedLoginRunsTheGateAgainOnSuccess)
+{
+    startClient();
+    EXPECT_FALSE(bar().visible());
+    EXPECT_EQ(subscriptions.asked, 0) << "nobody to ask for";
+    stage.tap("btnLogin");
+    EXPECT_FALSE(stage.showing("btnLogin")) << "the dialog closed";
+    EXPECT_EQ(subscriptions.asked, 1);
+    EXPECT_EQ(controller().alert().message(), "Please wait…");
+    subscriptions.code = 1;
+    emit subscriptions.HTTPSubscriptionCompleted();
+    EXPECT_TRUE(bar().visible());
+
+    // The account page's logout stops what was on its way and asks for a login at once.
+    controller().play(channelRecord("3"));
+    controller().doLogout();
+    EXPECT_TRUE(lookups.empty());
+    EXPECT_FALSE(core::UserActivity::getInstance().getCustomer());
+    EXPECT_EQ(subscriptions.loggedOut, 1);
+    stage.settle();
+    EXPECT_TRUE(stage.showing("btnLogin"));
+    EXPECT_EQ(subscriptions.asked, 1) << "the gate does not run";
+}
+
+TEST_F(LoginGateTest, BuyingWithoutACustomerAsksForALoginFirst)
+{
+    servers.setCommercial(false);
+    startClient();
+    EXPECT_FALSE(stage.showing("btnLogin"));
+    controller().openBuyDialog(model::Content());
+    stage.settle();
+    EXPECT_TRUE(stage.showing("btnLogin"));
 }

@@ -129,7 +129,7 @@ TEST_F(MainViewTest, ThePageHostShowsTheChosenPageAndRefreshesTheListsAtEachShow
     EXPECT_TRUE(view().pageHostShown());
     EXPECT_EQ(host.currentState(), "settings");
     stage.settle();
-    EXPECT_TRUE(stage.showing("background")) << "a page not provided shows only the background";
+    EXPECT_TRUE(stage.showing("pageHostBackground")) << "a page not provided shows only the background";
 
     EXPECT_FALSE(host.myActivity());
     controller().showMiscellaneous("myactivity");

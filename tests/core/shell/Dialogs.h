@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/UserActivity.h"
+#include "platform/ui/Popup.h"
+
+// Dialogs as the account area will provide them, for the tests of the gate.
+namespace shelltest {
+
+/// Logs a made-up viewer in at a tap, as the real dialog does after the server's answer.
+class LoginDialogFull : public ui::Popup {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    ZELVO_CONTROL(ui::Button, btnLogin)
+
+    explicit LoginDialogFull(QObject* owner = nullptr) : Popup(owner)
+    {
+        btnLogin()->label("Log in");
+        connect(btnLogin(), &ui::Button::clicked, this, [this] {
+            const json::Value source = {{"customer_id", "c7"}, {"email", "viewer@example.com"}};
+            core::UserActivity::getInstance().saveCustomer(model::make<model::Customer>(&source).get());
+            emit LoginSuccessCompleted();
+        });
+    }
+
+signals:
+    void LoginSuccessCompleted();
+};
+
+} // namespace shelltest
