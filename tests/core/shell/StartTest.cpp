@@ -91,12 +91,13 @@ TEST_F(StartTest, TransportFailureOffersTryAgainUntilTheServerAnswers)
     EXPECT_EQ(labelText(stage, "message"), qtTrId("httprequesterror"));
 
     stage.tap("btnTryAgain");
-    EXPECT_FALSE(stage.showing("btnTryAgain")) << "hidden while the call is out";
-    EXPECT_EQ(labelText(stage, "message"), "Please wait…");
-    ASSERT_EVENTUALLY(stage.showing("btnTryAgain"));
+    ASSERT_EVENTUALLY(servers.http().receivedAt("apps/auth").size() == 2 && stage.showing("btnTryAgain"));
 
-    servers.http().setFault("/global/apps/auth", {});
+    // The answer takes a while: meanwhile the splash waits without a second way to call.
+    servers.http().setFault("/global/apps/auth", {demo::Fault::Late, 500ms});
     stage.tap("btnTryAgain");
+    EXPECT_FALSE(stage.showing("btnTryAgain"));
+    EXPECT_EQ(labelText(stage, "message"), "Please wait…");
     ASSERT_EVENTUALLY(splash.mainView());
     EXPECT_EQ(servers.http().receivedAt("apps/auth").size(), 3);
 }
