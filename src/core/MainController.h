@@ -79,7 +79,13 @@ public:
     void autoResToggle(bool on);
     /// A play command from the local-network remote control: `channel`, `program`, `playListIdx`, `seekTime`.
     void remotePlay(const QVariantMap& message, bool pictureInPicture);
+    void pipSwitch();
+    void pipFullscreen();
     void pipClose();
+    /// Another item of the current playlist, from its start.
+    void playVodList(int index);
+    void seekBarChangeStart();
+    void seekBarChangeEnd(int seconds);
 
     // Navigation, in-app browser, dialogs and message boxes.
     void openWeb(const QString& title, const QString& address);
@@ -124,6 +130,8 @@ private:
     void resetPublicChat();
 
     // Play
+    void onPlayerPlay(const QVariantMap& message);
+    void onPlayerPlaying(const QVariantMap& message);
     void handOver(StreamLookup& lookup, std::shared_ptr<model::Channel> channel,
                   std::shared_ptr<model::Program> program, int playListIdx, double seekTime);
 
@@ -145,8 +153,11 @@ private:
     // Only the newest request of each player is heard: an older answer is dropped with its lookup.
     std::unique_ptr<StreamLookup> mainLookup_;
     std::unique_ptr<StreamLookup> pipLookup_;
-    std::shared_ptr<model::Channel> handedChannel_;
-    std::shared_ptr<model::Program> handedProgram_;
+    /// The main player refused the item just handed over: its message stays.
+    bool refusedAtHandOver_ = false;
+    /// What a tap on the ticker opens: the page of the item whose message it shows.
+    QString tickerTitle_;
+    QString tickerLink_;
 
     QPointer<QQuickItem> webView_;
     bool webViewCreated_ = false;

@@ -135,12 +135,18 @@ void MainController::contentDetail()
 {
     target_.setCurrentState("contentDetailState");
     QObject* detail = target_.part("contentDetailComponent");
-    QObject* player = target_.part("mainPlayer");
-    if (detail && player) {
-        detail->setProperty("playList", player->property("playList"));
-        detail->setProperty("playListIdx", player->property("playListIdx"));
-        detail->setProperty("content", player->property("content"));
-    }
+    const MainPlayer* player = target_.playback().mainPlayer;
+    if (!detail)
+        return;
+    // The panel shows records of the player's own list.
+    QVariantList items;
+    if (player)
+        for (const auto& item : player->playList())
+            items.push_back(QVariant::fromValue<QObject*>(item.get()));
+    const auto current = player ? player->getContent() : nullptr;
+    detail->setProperty("playList", items);
+    detail->setProperty("playListIdx", player ? player->playListIdx() : 0);
+    detail->setProperty("content", QVariant::fromValue<QObject*>(current.get()));
 }
 
 void MainController::openVodView()

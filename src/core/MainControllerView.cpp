@@ -49,6 +49,8 @@ MainControllerView::~MainControllerView()
 void MainControllerView::completed()
 {
     miscellaneousFrame_ = layout()->findChild<Miscellaneous*>("miscellaneousFrame");
+    // The controller's start touches the players, so they exist before it.
+    playback_ = PlaybackParts::make(*this);
     controller_ = std::make_unique<MainController>(*this);
     emit controllerChanged();
 }
@@ -60,6 +62,11 @@ QObject* MainControllerView::part(const QString& place) const
         return nullptr;
     // A place holds its part, named as the place is, once that part is provided and its state was entered.
     return holder->findChild<QObject*>(place);
+}
+
+QQuickItem* MainControllerView::place(const QString& name) const
+{
+    return layout() ? layout()->findChild<QQuickItem*>(name) : nullptr;
 }
 
 QQuickItem* MainControllerView::webLayer() const

@@ -4,6 +4,7 @@
 #include "core/ClickSound.h"
 #include "core/ControlBar.h"
 #include "core/Miscellaneous.h"
+#include "core/Playback.h"
 #include "platform/ui/Screen.h"
 
 #include <QPointer>
@@ -57,6 +58,10 @@ public:
     /// The part that stands in the named place ("menuListComponent", "vodViewFrame"...), or null while the place
     /// is empty or not made yet.
     QObject* part(const QString& place) const;
+    /// The named place itself, where a part of another area is put.
+    QQuickItem* place(const QString& name) const;
+    /// The players, the resolution panel and the ticker; each null until the playback area provides it.
+    const PlaybackParts& playback() const { return playback_; }
     /// The item where web pages are put, over the whole view.
     QQuickItem* webLayer() const;
 
@@ -100,6 +105,7 @@ private:
     ControlBar controlBar_;
     ClickSound clickSound_;
     QPointer<Miscellaneous> miscellaneousFrame_;
+    PlaybackParts playback_;
     std::unique_ptr<MainController> controller_;
 };
 

@@ -22,15 +22,17 @@ public:
     void getStream() override { emit getStreamProcessing(); }
     int rcode() const override { return code; }
     QString rmessage() const override { return message; }
-    QList<std::shared_ptr<model::Content>> playList() const override { return {}; }
+    QList<std::shared_ptr<model::Content>> playList() const override { return items; }
 
-    void answer(int rcode, const QString& text = {})
+    void answer(int rcode, const QString& text = {}, QList<std::shared_ptr<model::Content>> playList = {})
     {
         code = rcode;
         message = text;
+        items = std::move(playList);
         emit getStreamCompleted();
     }
 
+    QList<std::shared_ptr<model::Content>> items;
     std::shared_ptr<model::Channel> channel;
     std::shared_ptr<model::Program> program;
     QString vcodec;
