@@ -117,6 +117,7 @@ private:
     void nativeEnv();
     void loadAppsImage();
     void prepareControlBar();
+    void remoteEventListener();
     void playerControlEventListener();
     void playLaunchLink(const QStringList& arguments);
 

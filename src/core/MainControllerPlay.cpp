@@ -2,8 +2,10 @@
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
 #include "core/NamedSignal.h"
+#include "core/RemoteControl.h"
 #include "core/UserActivity.h"
 #include "services/AppsServices.h"
+#include "services/Config.h"
 
 #include <QJsonDocument>
 
@@ -35,6 +37,28 @@ QString hoursMinutesSeconds(double seconds)
 }
 
 } // namespace
+
+void MainController::remoteEventListener()
+{
+    RemoteControl* remote = RemoteControl::instance();
+    if (!remote)
+        return;
+    // The record of the moment: a later start call may have replaced the one the controller started with.
+    const auto current = [] { return services::AppsServices::getInstance().apps(); };
+    connect(remote, &RemoteControl::connected, this, [remote, current] {
+        if (const auto apps = current())
+            remote->setupRemote(apps->mobile_id());
+    });
+    connect(remote, &RemoteControl::remote_connected, this, [remote, current] {
+        if (const auto apps = current())
+            remote->sendAppsProfile(apps->mobile_id(), apps->apps_id(), apps->version(), services::Config::BASE_PATH);
+    });
+    connect(remote, &RemoteControl::receivePlay, this,
+            [this](const QVariantMap& message) { remotePlay(message, false); });
+    connect(remote, &RemoteControl::receivePlayPip, this,
+            [this](const QVariantMap& message) { remotePlay(message, true); });
+    remote->connect();
+}
 
 void MainController::playerControlEventListener()
 {

@@ -47,6 +47,7 @@ MainController::MainController(MainControllerView& target) : target_(target)
     alertDialog_->setSize(target_.size());
     loadAppsImage();
     prepareControlBar();
+    remoteEventListener();
     playerControlEventListener();
     prepareForSubscription();
     // The launch of the client is its first invocation.

@@ -84,6 +84,11 @@ bool MainControllerView::chatPanelOpen() const
     return controlBar_.btnChat()->selected() && controlBar_.btnChat()->visible();
 }
 
+bool MainControllerView::chatPublicOnly() const
+{
+    return MainController::CHAT_PUBLIC_ONLY;
+}
+
 void MainControllerView::play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program,
                               int playListIdx, double seekTime)
 {

@@ -75,6 +75,7 @@ public:
     void showControlBar(bool shown) override { controlBar_.show(shown); }
     void selectChannelToggle() override { controlBar_.btnChannel()->selected(true); }
     bool chatPanelOpen() const override;
+    bool chatPublicOnly() const override;
     void play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,
               double seekTime) override;
     void playPip(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,

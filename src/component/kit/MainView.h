@@ -17,10 +17,10 @@ namespace kit {
 /// view itself: they find this through `mainControllerView`.
 class MainView {
 public:
-    /// Only the public channel chat follows a login; the messenger's own login waits.
-    static constexpr bool CHAT_PUBLIC_ONLY = true;
-
     virtual ~MainView() = default;
+
+    /// The main controller's CHAT_PUBLIC_ONLY: whether only the public channel chat follows a login.
+    virtual bool chatPublicOnly() const = 0;
 
     /// The item that pop-ups, keyboards and full-screen modules open over, and whose size they take.
     virtual QQuickItem* viewItem() = 0;

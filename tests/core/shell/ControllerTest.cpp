@@ -2,6 +2,8 @@
 #include "Dialogs.h"
 
 #include "core/Parts.h"
+#include "core/RemoteControl.h"
+#include "services/AppsServices.h"
 
 #include "core/Subscriptions.h"
 #include "core/UserActivity.h"
@@ -462,4 +464,108 @@ TEST_F(LoginGateTest, BuyingWithoutACustomerAsksForALoginFirst)
     controller().openBuyDialog(model::Content());
     stage.settle();
     EXPECT_TRUE(stage.showing("btnLogin"));
+}
+
+class PlanChooserTest : public LoginGateTest {
+protected:
+    PlanChooserTest()
+    {
+        core::Parts::provide("SubscriptionDialog", [this](QObject* owner) {
+            chooser = new shelltest::SubscriptionDialog(owner);
+            return chooser.data();
+        });
+        core::Parts::provide("SubscriptionPaymentDialog", [this](QObject* owner) {
+            chooser = new shelltest::SubscriptionPaymentDialog(owner);
+            return chooser.data();
+        });
+        storeCustomer();
+    }
+
+    /// Runs the gate to a customer without a plan.
+    void reachTheChooser()
+    {
+        subscriptions.code = 0;
+        emit subscriptions.HTTPSubscriptionCompleted();
+        emit subscriptions.HTTPSubscribeListCompleted();
+        stage.settle();
+    }
+
+    QPointer<shelltest::SubscriptionPaymentDialog> chooser;
+};
+
+TEST_F(PlanChooserTest, APurchasePassesTheGateAndTheChoosersLogoutAsksForALogin)
+{
+    startClient();
+    reachTheChooser();
+    ASSERT_TRUE(qobject_cast<shelltest::SubscriptionDialog*>(chooser));
+    EXPECT_EQ(chooser->message, "Please select your plan");
+    EXPECT_TRUE(chooser->property("paymentTypeList").isValid());
+    EXPECT_EQ(chooser->size(), view().size());
+
+    stage.tap("btnPay");
+    EXPECT_TRUE(bar().visible());
+    EXPECT_FALSE(controller().gateHolds());
+    EXPECT_TRUE(stage.showing("btnPay")) << "the chooser stays with its thanks";
+
+    core::UserActivity::getInstance().saveMirunUserFields({{"account_id", "a1"}});
+    stage.tap("btnLogout");
+    EXPECT_FALSE(stage.showing("btnPay"));
+    EXPECT_FALSE(core::UserActivity::getInstance().getCustomer());
+    EXPECT_TRUE(core::UserActivity::getInstance().getMirunUserFields().is_null());
+    EXPECT_EQ(bar().mode(), 0) << "playback stopped through the bar";
+    EXPECT_FALSE(bar().visible());
+    stage.settle();
+    EXPECT_TRUE(stage.showing("btnLogin"));
+}
+
+TEST_F(PlanChooserTest, TheOperatorEditionBillsThroughTheOperator)
+{
+    servers.http().setFault(
+        "/global/apps/auth",
+        {demo::Fault::Wrong, {}, R"({"status": 1, "iscom": 1, "apps_id": "com.norvane.zelvo.tesk"})"});
+    startClient();
+    reachTheChooser();
+    ASSERT_TRUE(chooser);
+    EXPECT_FALSE(qobject_cast<shelltest::SubscriptionDialog*>(chooser)) << "no provider list to choose from";
+    EXPECT_EQ(chooser->message, "Please select your plan");
+}
+
+/// The remote control, driven by the test as neighbours would.
+class ScriptedRemote : public core::RemoteControl {
+public:
+    void connect() override { ++connects; }
+    void setupRemote(const QString& mobileId) override { group = "remote/" + mobileId; }
+    void sendAppsProfile(const QString& mobileId, const QString& appsId, const QString& version,
+                         const QString& apiAddress) override
+    {
+        profile = {mobileId, appsId, version, apiAddress};
+    }
+
+    int connects = 0;
+    QString group;
+    QStringList profile;
+};
+
+TEST_F(ControllerTest, TheRemoteControlJoinsTheGroupOfTheMobileIdAndPlaysWhatItIsSent)
+{
+    ScriptedRemote remote;
+    core::RemoteControl::bind(&remote);
+    startClient();
+    ASSERT_EQ(remote.connects, 1);
+    const auto apps = services::AppsServices::getInstance().apps();
+    emit remote.connected();
+    EXPECT_EQ(remote.group, "remote/" + apps->mobile_id());
+    emit remote.remote_connected();
+    EXPECT_EQ(remote.profile,
+              (QStringList{apps->mobile_id(), apps->apps_id(), apps->version(), services::Config::BASE_PATH}));
+
+    emit remote.receivePlay({{"channel", QVariantMap{{"channel_id", "9"}, {"channel_type_id", 2}}},
+                             {"playListIdx", 1.7},
+                             {"seekTime", 30}});
+    ASSERT_EQ(lookups.size(), 1u);
+    EXPECT_EQ(lookups[0]->channel->channel_id(), "9");
+    ASSERT_TRUE(lookups[0]->program) << "an empty programme when the message has none";
+    emit remote.receivePlayPip({{"channel", QVariantMap{{"channel_id", "10"}}}});
+    EXPECT_EQ(lookups.back()->vcodec, "flv");
+    core::RemoteControl::bind(nullptr);
 }

@@ -27,4 +27,40 @@ signals:
     void LoginSuccessCompleted();
 };
 
+/// A plan chooser: its logout and a purchase at a tap, the opener's fields kept.
+class SubscriptionPaymentDialog : public ui::Popup {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString message MEMBER message)
+    Q_PROPERTY(QVariant subscriptionProductList MEMBER subscriptionProductList)
+public:
+    ZELVO_CONTROL(ui::Button, btnLogout)
+    ZELVO_CONTROL(ui::Button, btnPay)
+
+    explicit SubscriptionPaymentDialog(QObject* owner = nullptr) : Popup(owner)
+    {
+        btnLogout()->label("Log out");
+        btnPay()->label("Pay");
+        connect(btnLogout(), &ui::Button::clicked, this, &SubscriptionPaymentDialog::OnDialogLogoutButtonClicked);
+        connect(btnPay(), &ui::Button::clicked, this, &SubscriptionPaymentDialog::OnDialogSubscriptionSucceed);
+    }
+
+    QString message;
+    QVariant subscriptionProductList;
+
+signals:
+    void OnDialogLogoutButtonClicked();
+    void OnDialogSubscriptionSucceed();
+};
+
+class SubscriptionDialog : public SubscriptionPaymentDialog {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant paymentTypeList MEMBER paymentTypeList)
+public:
+    using SubscriptionPaymentDialog::SubscriptionPaymentDialog;
+
+    QVariant paymentTypeList;
+};
+
 } // namespace shelltest
