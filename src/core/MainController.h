@@ -102,7 +102,13 @@ public:
     void openVodDetail(const model::Content& content);
     void openChannelDetail(const model::Channel& channel);
     void showMiscellaneous(const QString& pageId);
+    /// "language", "videoFormat", "feedback", "payment" or "package".
     void openDialog(const QString& name);
+    void openLanguageDialog();
+    void openVideoFormatDialog();
+    void openFeedbackDialog();
+    void openPaymentDialog();
+    void openPackageDialog();
     void openBuyDialog(const model::Content& content);
     void openBroadcastView();
     void openQrScanView();

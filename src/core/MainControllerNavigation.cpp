@@ -118,8 +118,10 @@ void MainController::viewChannelSchedule(std::shared_ptr<model::Channel> channel
     bar.btnChannel()->selected(false);
     bar.btnSchedule()->selected(true);
     if (QObject* schedule = target_.part("scheduleListComponent")) {
-        schedule->setProperty("channelId", channel->channel_id());
-        QMetaObject::invokeMethod(schedule, "getScheduleList", Q_ARG(int, 0));
+        const auto* tabs = qvariant_cast<ui::ListControl*>(schedule->property("scheduleTypeList"));
+        schedule->setProperty("channel", QVariant::fromValue(channel));
+        QMetaObject::invokeMethod(schedule, "getScheduleList",
+                                  Q_ARG(int, tabs ? std::max(tabs->selectedIndex(), 0) : 0));
     }
 }
 
@@ -218,25 +220,49 @@ QObject* MainController::openPopup(const QString& name)
 
 void MainController::openDialog(const QString& name)
 {
-    if (name == "language") {
-        QObject* dialog = openPopup("LanguageDialog");
-        onNamedSignal(dialog, "ChangeLanguageCompleted", dialog, [this] {
-            callIfPresent(target_.part("customerMenuComponent"), "init");
-            // The answer replaces the application record; nobody waits for it.
-            const auto& current = services::AppsServices::getInstance().apps();
-            services::AppsServices::getInstance().auth({{"apps_id", current ? current->apps_id() : QString()},
-                                                        {"version", current ? current->version() : QString()},
-                                                        {"mobile_id", UserActivity::getInstance().getMobileId()}});
-        });
-    } else if (name == "videoFormat") {
-        openPopup("VideoFormatDialog");
-    } else if (name == "feedback") {
-        openPopup("FeedbackDialog");
-    } else if (name == "payment") {
-        openPopup("PaymentTypeDialog");
-    } else if (name == "package") {
-        openPopup("PackageDialog");
-    }
+    if (name == "language")
+        openLanguageDialog();
+    else if (name == "videoFormat")
+        openVideoFormatDialog();
+    else if (name == "feedback")
+        openFeedbackDialog();
+    else if (name == "payment")
+        openPaymentDialog();
+    else if (name == "package")
+        openPackageDialog();
+}
+
+void MainController::openLanguageDialog()
+{
+    QObject* dialog = openPopup("LanguageDialog");
+    onNamedSignal(dialog, "ChangeLanguageCompleted", dialog, [this] {
+        callIfPresent(target_.part("customerMenuComponent"), "init");
+        // The answer replaces the application record; nobody waits for it.
+        const auto& current = services::AppsServices::getInstance().apps();
+        services::AppsServices::getInstance().auth({{"apps_id", current ? current->apps_id() : QString()},
+                                                    {"version", current ? current->version() : QString()},
+                                                    {"mobile_id", UserActivity::getInstance().getMobileId()}});
+    });
+}
+
+void MainController::openVideoFormatDialog()
+{
+    openPopup("VideoFormatDialog");
+}
+
+void MainController::openFeedbackDialog()
+{
+    openPopup("FeedbackDialog");
+}
+
+void MainController::openPaymentDialog()
+{
+    openPopup("PaymentTypeDialog");
+}
+
+void MainController::openPackageDialog()
+{
+    openPopup("PackageDialog");
 }
 
 void MainController::openBuyDialog(const model::Content& content)

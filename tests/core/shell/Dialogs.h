@@ -27,6 +27,23 @@ signals:
     void LoginSuccessCompleted();
 };
 
+/// Reports a language chosen at a tap.
+class LanguageDialog : public ui::Popup {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    ZELVO_CONTROL(ui::Button, btnChoose)
+
+    explicit LanguageDialog(QObject* owner = nullptr) : Popup(owner)
+    {
+        btnChoose()->label("中文");
+        connect(btnChoose(), &ui::Button::clicked, this, &LanguageDialog::ChangeLanguageCompleted);
+    }
+
+signals:
+    void ChangeLanguageCompleted();
+};
+
 /// A plan chooser: its logout and a purchase at a tap, the opener's fields kept.
 class SubscriptionPaymentDialog : public ui::Popup {
     Q_OBJECT

@@ -1,8 +1,10 @@
 #include "Client.h"
+#include "Dialogs.h"
 
 #include "component/kit/MainView.h"
 #include "core/Parts.h"
 #include "platform/ui/Popup.h"
+#include "services/AppsServices.h"
 
 using shelltest::ClientTest;
 
@@ -172,6 +174,17 @@ TEST_F(MainViewTest, TheLookupClimbsAtMostFourDocuments)
     }
     while (!nested.empty())
         nested.pop_back();
+}
+
+TEST_F(MainViewTest, AChosenLanguageRepeatsTheStartCallWithTheRecordsIds)
+{
+    core::Parts::provide("LanguageDialog", [](QObject* owner) { return new shelltest::LanguageDialog(owner); });
+    startClient();
+    controller().openDialog("language");
+    stage.tap("btnChoose");
+    ASSERT_EVENTUALLY(servers.http().receivedAt("apps/auth").size() == 2);
+    const auto& apps = services::AppsServices::getInstance().apps();
+    EXPECT_EQ(servers.http().receivedAt("apps/auth")[1].fields.value("mobile_id"), apps->mobile_id());
 }
 
 #include "MainViewTest.moc"
