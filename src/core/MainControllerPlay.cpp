@@ -263,6 +263,8 @@ void MainController::play(std::shared_ptr<model::Channel> channel, std::shared_p
     });
     connect(&lookup, &StreamLookup::getStreamCompleted, this, [=, this, &lookup] {
         disconnect(&lookup, &StreamLookup::getStreamCompleted, this, nullptr);
+        // Answered: it ends after this event, whatever the reactions below start or stop.
+        mainLookup_.release()->deleteLater();
         if (lookup.rcode() == 1) {
             handOver(lookup, channel, program, playListIdx, seekTime);
             return;
@@ -319,6 +321,7 @@ void MainController::playPip(std::shared_ptr<model::Channel> channel, std::share
     });
     connect(&lookup, &StreamLookup::getStreamCompleted, this, [=, this, &lookup] {
         disconnect(&lookup, &StreamLookup::getStreamCompleted, this, nullptr);
+        pipLookup_.release()->deleteLater();
         PipPlayer* pip = target_.playback().pipComponent;
         if (!pip)
             return;
