@@ -18,6 +18,10 @@
 
 class QQuickItem;
 
+namespace http {
+class Reply;
+}
+
 namespace core {
 
 class MainControllerView;
@@ -166,6 +170,7 @@ private:
     QString tickerTitle_;
     QString tickerLink_;
 
+    QPointer<http::Reply> appsImageReply_;
     QPointer<QQuickItem> webView_;
     bool webViewCreated_ = false;
     QMetaObject::Connection browserCloseTap_;

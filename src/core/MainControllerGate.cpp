@@ -34,10 +34,11 @@ void MainController::prepareForSubscription()
             [this, service] {
                 if (service->rcode() == 1 && !DUMMY_SUBSCRIBE) {
                     alert_->close();
-                    gatePassed();
+                    target_.playerControl()->show(true);
                     if (QObject* page =
                             target_.miscellaneousFrame() ? target_.miscellaneousFrame()->subscription_form() : nullptr)
                         callIfPresent(page, "refreshPackageTypeList");
+                    gatePassed();
                     return;
                 }
                 subscriptionWait_.begin()

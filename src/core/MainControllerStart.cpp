@@ -55,7 +55,12 @@ MainController::MainController(MainControllerView& target) : target_(target)
         onInvoke(launchArguments);
 }
 
-MainController::~MainController() = default;
+MainController::~MainController()
+{
+    // A picture still on its way is not for anybody any more.
+    if (appsImageReply_)
+        appsImageReply_->abort();
+}
 
 void MainController::nativeEnv()
 {
@@ -76,6 +81,7 @@ void MainController::loadAppsImage()
         return;
     const QUrl address(apps_->thumbnail() + "&w=" + QString::number(stageSize(target_).width()));
     http::Reply* reply = http::Client::instance().get({address});
+    appsImageReply_ = reply;
     connect(reply, &http::Reply::finished, this, [this, address](const QByteArray& picture) {
         // Kept in the picture cache under a name made from its address.
         const QString folder = storage::cacheFolder() + "/thumbnail";

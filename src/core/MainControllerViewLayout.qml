@@ -39,7 +39,7 @@ Rectangle {
             anchors.fill: parent
             source: layout.screen.appsImageSource
             fillMode: Image.PreserveAspectCrop
-            asynchronous: true
+            cache: false
             opacity: status === Image.Ready ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: Theme.slow } }
         }

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QPointer>
 
 namespace ui {
 namespace {
@@ -26,9 +27,10 @@ public:
 
 void suppressSystemKeyboard()
 {
+    static QPointer<SystemKeyboardBlocker> blocker; // one for each application object
     auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (application && !application->findChild<SystemKeyboardBlocker*>(QString(), Qt::FindDirectChildrenOnly))
-        new SystemKeyboardBlocker(application);
+    if (application && !blocker)
+        blocker = new SystemKeyboardBlocker(application);
 }
 
 } // namespace ui

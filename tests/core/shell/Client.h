@@ -48,14 +48,23 @@ protected:
         core::StreamLookup::bind([this](auto channel, auto program, const QString& vcodec) {
             auto lookup = std::make_unique<ScriptedLookup>(std::move(channel), std::move(program), vcodec);
             lookups.push_back(lookup.get());
-            QObject::connect(lookup.get(), &QObject::destroyed,
-                             [this, made = lookup.get()] { std::erase(lookups, made); });
+            watching.push_back(QObject::connect(lookup.get(), &QObject::destroyed,
+                                                [this, made = lookup.get()] { std::erase(lookups, made); }));
             return lookup;
         });
     }
 
     ~ClientTest() override
     {
+        // Answered lookups end later, after the test.
+        for (const auto& connection : watching)
+            QObject::disconnect(connection);
+        // The view goes while its window still renders, so that the window takes back its pictures.
+        delete splash.mainView();
+        for (int frame = 0; frame < 2; ++frame) {
+            stage.window().grabWindow();
+            support::processEvents();
+        }
         core::StreamLookup::bind({});
         core::MainController::launchArguments.clear();
     }
@@ -72,6 +81,11 @@ protected:
     {
         startSplash();
         ASSERT_EVENTUALLY(splash.mainView() && splash.mainView()->controller());
+        // Every test starts with the application picture in place, as a viewer sees it.
+        const auto& apps = splash.mainView()->controller()->apps();
+        if (apps && !apps->thumbnail().isEmpty()) {
+            ASSERT_EVENTUALLY(!splash.mainView()->appsImageSource().isEmpty());
+        }
         stage.settle();
     }
 
@@ -80,9 +94,11 @@ protected:
     core::ControlBar& bar() { return *view().playerControl(); }
 
     support::ManualClock clock;
+    // Outlives the view, whose controller owns the lookups.
+    std::vector<ScriptedLookup*> lookups;
+    std::vector<QMetaObject::Connection> watching;
     support::Stage stage;
     zelvo::ZelvoDemos splash;
-    std::vector<ScriptedLookup*> lookups;
 };
 
 } // namespace shelltest

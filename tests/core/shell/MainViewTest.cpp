@@ -181,8 +181,9 @@ TEST_F(MainViewTest, AChosenLanguageRepeatsTheStartCallWithTheRecordsIds)
     core::Parts::provide("LanguageDialog", [](QObject* owner) { return new shelltest::LanguageDialog(owner); });
     startClient();
     controller().openDialog("language");
+    QSignalSpy answered(&services::AppsServices::getInstance(), &services::AppsServices::HTTPCompleted);
     stage.tap("btnChoose");
-    ASSERT_EVENTUALLY(servers.http().receivedAt("apps/auth").size() == 2);
+    ASSERT_EVENTUALLY(answered.size() == 1);
     const auto& apps = services::AppsServices::getInstance().apps();
     EXPECT_EQ(servers.http().receivedAt("apps/auth")[1].fields.value("mobile_id"), apps->mobile_id());
 }
