@@ -85,16 +85,24 @@ Rectangle {
             Layout.fillHeight: true
             spacing: Theme.spacing
 
-            Repeater {
-                model: ["videoListComponent", "snVideoListComponent", "contentDetailComponent"]
-                // A state panel is made at the first entry into its state and kept afterwards.
-                Item {
-                    required property string modelData
-                    objectName: modelData
-                    visible: layout.screen.statePanel === modelData
-                    Layout.fillHeight: true
-                    Layout.preferredWidth: layout.panelWidth
-                }
+            // A state panel is made at the first entry into its state and kept afterwards.
+            Item {
+                objectName: "videoListComponent"
+                visible: layout.screen.statePanel === "videoListComponent"
+                Layout.fillHeight: true
+                Layout.preferredWidth: layout.panelWidth
+            }
+            Item {
+                objectName: "snVideoListComponent"
+                visible: layout.screen.statePanel === "snVideoListComponent"
+                Layout.fillHeight: true
+                Layout.preferredWidth: layout.panelWidth
+            }
+            Item {
+                objectName: "contentDetailComponent"
+                visible: layout.screen.statePanel === "contentDetailComponent"
+                Layout.fillHeight: true
+                Layout.preferredWidth: layout.panelWidth
             }
             Reveal {
                 objectName: "menuListComponent"
@@ -147,21 +155,29 @@ Rectangle {
         width: layout.panelWidth
         visible: layout.screen.sidePanelPlace
 
-        Repeater {
-            model: [
-                { place: "vodDetailPanel", toggle: layout.bar.btnVodDetail },
-                { place: "publicChat", toggle: layout.bar.btnChat },
-                { place: "customerMenuComponent", toggle: layout.bar.btnUser },
-                { place: "settingComponent", toggle: layout.bar.btnSetting }
-            ]
-            Reveal {
-                required property var modelData
-                objectName: modelData.place
-                edge: Qt.RightEdge
-                shown: modelData.toggle.selected
-                height: sidePanelArea.height
-                width: sidePanelArea.width
-            }
+        Reveal {
+            objectName: "vodDetailPanel"
+            anchors.fill: parent
+            edge: Qt.RightEdge
+            shown: layout.bar.btnVodDetail.selected
+        }
+        Reveal {
+            objectName: "publicChat"
+            anchors.fill: parent
+            edge: Qt.RightEdge
+            shown: layout.bar.btnChat.selected
+        }
+        Reveal {
+            objectName: "customerMenuComponent"
+            anchors.fill: parent
+            edge: Qt.RightEdge
+            shown: layout.bar.btnUser.selected
+        }
+        Reveal {
+            objectName: "settingComponent"
+            anchors.fill: parent
+            edge: Qt.RightEdge
+            shown: layout.bar.btnSetting.selected
         }
         // The messenger panel, whose public chat stands with the chat panel.
         Item { objectName: "chatComponent" }

@@ -5,7 +5,7 @@ import shelltest
 Rectangle {
     id: layout
 
-    required property SubscriptionDialog screen
+    required property SubscriptionPaymentDialog screen
 
     color: Theme.scrim
 
