@@ -81,7 +81,7 @@ endfunction()
 function(zelvo_tests target)
     cmake_parse_arguments(arg "" "" "FOLDERS;LINKS" ${ARGN})
     add_executable(${target})
-    _zelvo_set_up(${target} pch_tests "${arg_FOLDERS}" test_support ${arg_LINKS})
+    _zelvo_set_up(${target} pch_tests "${arg_FOLDERS}" test_support test_main ${arg_LINKS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin/tests)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES TIMEOUT 300 LABELS ${target})
@@ -97,11 +97,12 @@ function(zelvo_fuzzer target source)
     endif()
 endfunction()
 
-# zelvo_qml_module(target URI uri [FOLDER folder] [EXCLUDE folder...]): makes `target` the QML module `uri`, with the
-# .qml files of its folder (or FOLDER) and the folders below it, less the excluded ones. A file that begins with "pragma Singleton" is one.
+# zelvo_qml_module(target URI uri [FOLDER folder] [EXCLUDE folder...] [DEPENDS uri...]): makes `target` the QML module
+# `uri`, with the .qml files of its folder (or FOLDER) and the folders below it, less the excluded ones. DEPENDS names
+# the modules whose C++ types its own types use, such as "ui". A file that begins with "pragma Singleton" is one.
 # Every engine finds the module without an import path, and the C++ types register themselves when it is imported.
 function(zelvo_qml_module target)
-    cmake_parse_arguments(arg "" "URI;FOLDER" "EXCLUDE" ${ARGN})
+    cmake_parse_arguments(arg "" "URI;FOLDER" "EXCLUDE;DEPENDS" ${ARGN})
     set(top ${CMAKE_CURRENT_SOURCE_DIR})
     if(arg_FOLDER)
         set(top ${top}/${arg_FOLDER})
@@ -117,9 +118,17 @@ function(zelvo_qml_module target)
         endif()
     endforeach()
     # The generated registration includes each header by its bare name.
-    target_include_directories(${target} PRIVATE ${top})
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${top}/*.h)
+    set(folders ${top})
+    foreach(header IN LISTS headers)
+        get_filename_component(folder ${header} DIRECTORY)
+        list(APPEND folders ${folder})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    target_include_directories(${target} PRIVATE ${folders})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 NO_PLUGIN RESOURCE_PREFIX /qt-project.org/imports
-        QML_FILES ${found})
+        DEPENDENCIES QtQuick ${arg_DEPENDS} QML_FILES ${found})
     # The registration is a static object that nothing refers to, so a static library would drop it.
     string(REPLACE "." "_" name "qml_register_types_${arg_URI}")
     string(LENGTH ${name} length)

@@ -51,29 +51,617 @@
         <source>No match</source>
         <translation>No match</translation>
     </message>
-    <message id="httprequesterror">
-        <source>Could not reach the service. Check the connection and try again.</source>
-        <translation>Could not reach the service. Check the connection and try again.</translation>
+    <message id="programnotavailablenexton">
+        <source>This programme is not on air. Next on at </source>
+        <translation>This programme is not on air. Next on at </translation>
     </message>
-    <message id="tryagain">
-        <source>Try again</source>
-        <translation>Try again</translation>
+    <message id="programnotavailablenow">
+        <source>Nothing is on air on this channel right now.</source>
+        <translation>Nothing is on air on this channel right now.</translation>
     </message>
     <message id="connecting">
         <source>Connecting…</source>
         <translation>Connecting…</translation>
     </message>
-    <message id="pleaseselectchannel">
-        <source>Please select a channel.</source>
-        <translation>Please select a channel.</translation>
+    <message id="connected">
+        <source>Connected. Starting the stream…</source>
+        <translation>Connected. Starting the stream…</translation>
+    </message>
+    <message id="failed">
+        <source>Could not connect to the media server.</source>
+        <translation>Could not connect to the media server.</translation>
+    </message>
+    <message id="closed">
+        <source>closed</source>
+        <translation>closed</translation>
+    </message>
+    <message id="networkchange">
+        <source>network changed</source>
+        <translation>network changed</translation>
+    </message>
+    <message id="streamnotfound">
+        <source>This stream is not available right now.</source>
+        <translation>This stream is not available right now.</translation>
+    </message>
+    <message id="playing">
+        <source>playing</source>
+        <translation>playing</translation>
+    </message>
+    <message id="buffering">
+        <source>buffering</source>
+        <translation>buffering</translation>
     </message>
     <message id="ready">
-        <source>Ready</source>
-        <translation>Ready</translation>
+        <source>ready</source>
+        <translation>ready</translation>
+    </message>
+    <message id="pause">
+        <source>paused</source>
+        <translation>paused</translation>
     </message>
     <message id="stop">
-        <source>Stopped</source>
-        <translation>Stopped</translation>
+        <source>stopped</source>
+        <translation>stopped</translation>
+    </message>
+    <message id="badsignal">
+        <source>weak signal</source>
+        <translation>weak signal</translation>
+    </message>
+    <message id="replay">
+        <source>That was the last one. Play it all again?</source>
+        <translation>That was the last one. Play it all again?</translation>
+    </message>
+    <message id="replay_yes">
+        <source>Play again</source>
+        <translation>Play again</translation>
+    </message>
+    <message id="replay_no">
+        <source>No, thanks</source>
+        <translation>No, thanks</translation>
+    </message>
+    <message id="resolution">
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message id="autoresolution">
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message id="transition">
+        <source>Transition</source>
+        <translation>Transition</translation>
+    </message>
+    <message id="chat_title">
+        <source>Live chat</source>
+        <translation>Live chat</translation>
+    </message>
+    <message id="chat_empty">
+        <source>No messages yet. Say hello!</source>
+        <translation>No messages yet. Say hello!</translation>
+    </message>
+    <message id="chat_send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="pleaselogin">
+        <source>Please log in to join the chat.</source>
+        <translation>Please log in to join the chat.</translation>
+    </message>
+    <message id="pleaseselectchannel">
+        <source>Please choose a channel first.</source>
+        <translation>Please choose a channel first.</translation>
+    </message>
+    <message id="chatnotavailabelforvod">
+        <source>Chat is only open on live channels.</source>
+        <translation>Chat is only open on live channels.</translation>
+    </message>
+    <message id="usermenu_title">
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message id="login">
+        <source>Log in</source>
+        <translation>Log in</translation>
+    </message>
+    <message id="profile">
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message id="activity">
+        <source>Activity</source>
+        <translation>Activity</translation>
+    </message>
+    <message id="subscription">
+        <source>Subscription</source>
+        <translation>Subscription</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="menulist_title">
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message id="menu_play">
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message id="menu_pip">
+        <source>Picture in picture</source>
+        <translation>Picture in picture</translation>
+    </message>
+    <message id="menu_schedule">
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message id="menu_videos">
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message id="menu_open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="menu_empty">
+        <source>No channels to show.</source>
+        <translation>No channels to show.</translation>
+    </message>
+    <message id="menu_error">
+        <source>The channels could not be loaded.</source>
+        <translation>The channels could not be loaded.</translation>
+    </message>
+    <message id="detail_title">
+        <source>Now playing</source>
+        <translation>Now playing</translation>
+    </message>
+    <message id="detail_empty">
+        <source>Nothing is playing.</source>
+        <translation>Nothing is playing.</translation>
+    </message>
+    <message id="schedule_title">
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message id="schedule_empty">
+        <source>No programmes listed.</source>
+        <translation>No programmes listed.</translation>
+    </message>
+    <message id="schedule_entries_empty">
+        <source>Choose a day to see its programmes.</source>
+        <translation>Choose a day to see its programmes.</translation>
+    </message>
+    <message id="chat_prompt">
+        <source>Write a message…</source>
+        <translation>Write a message…</translation>
+    </message>
+    <message id="httprequesterror">
+        <source>Unable to reach the server. Please check your connection.</source>
+        <translation>Unable to reach the server. Please check your connection.</translation>
+    </message>
+    <message id="areyousure">
+        <source>Are you sure?</source>
+        <translation>Are you sure?</translation>
+    </message>
+    <message id="unabletoremovefriend">
+        <source>Unable to remove this friend.</source>
+        <translation>Unable to remove this friend.</translation>
+    </message>
+    <message id="unabletoreplyinvitation">
+        <source>Unable to answer this invitation.</source>
+        <translation>Unable to answer this invitation.</translation>
+    </message>
+    <message id="insertuidandpas">
+        <source>Please enter your e-mail address and password.</source>
+        <translation>Please enter your e-mail address and password.</translation>
+    </message>
+    <message id="passwordsixchar">
+        <source>The password needs at least 6 characters.</source>
+        <translation>The password needs at least 6 characters.</translation>
+    </message>
+    <message id="emailisrequired">
+        <source>Please enter your e-mail address.</source>
+        <translation>Please enter your e-mail address.</translation>
+    </message>
+    <message id="invalidemailformat">
+        <source>That e-mail address does not look right.</source>
+        <translation>That e-mail address does not look right.</translation>
+    </message>
+    <message id="nameisrequired">
+        <source>Please enter your name.</source>
+        <translation>Please enter your name.</translation>
+    </message>
+    <message id="mobilenoisrequired">
+        <source>Please enter your mobile number.</source>
+        <translation>Please enter your mobile number.</translation>
+    </message>
+    <message id="passwordisrequired">
+        <source>Please enter a password.</source>
+        <translation>Please enter a password.</translation>
+    </message>
+    <message id="newpasswordrequired">
+        <source>Please enter a new password.</source>
+        <translation>Please enter a new password.</translation>
+    </message>
+    <message id="oldpasswordrequired">
+        <source>Please enter your current password.</source>
+        <translation>Please enter your current password.</translation>
+    </message>
+    <message id="invalidandretypepassword">
+        <source>The two passwords do not match.</source>
+        <translation>The two passwords do not match.</translation>
+    </message>
+    <message id="checkyouremail">
+        <source>Please check your e-mail for the link to reset your password.</source>
+        <translation>Please check your e-mail for the link to reset your password.</translation>
+    </message>
+    <message id="acc_title_login">
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="acc_title_signup">
+        <source>Create your account</source>
+        <translation>Create your account</translation>
+    </message>
+    <message id="acc_title_forget">
+        <source>Forgot your password?</source>
+        <translation>Forgot your password?</translation>
+    </message>
+    <message id="acc_title_resend">
+        <source>Activation e-mail</source>
+        <translation>Activation e-mail</translation>
+    </message>
+    <message id="acc_title_profile">
+        <source>Your account</source>
+        <translation>Your account</translation>
+    </message>
+    <message id="acc_title_edit">
+        <source>Edit profile</source>
+        <translation>Edit profile</translation>
+    </message>
+    <message id="acc_title_relogin">
+        <source>Sign in again</source>
+        <translation>Sign in again</translation>
+    </message>
+    <message id="acc_sub_login">
+        <source>Watch live channels and films on every screen.</source>
+        <translation>Watch live channels and films on every screen.</translation>
+    </message>
+    <message id="acc_sub_signup">
+        <source>It takes a minute. We will send you an e-mail to confirm it.</source>
+        <translation>It takes a minute. We will send you an e-mail to confirm it.</translation>
+    </message>
+    <message id="acc_sub_forget">
+        <source>Enter your e-mail address and we will send you a link to reset it.</source>
+        <translation>Enter your e-mail address and we will send you a link to reset it.</translation>
+    </message>
+    <message id="acc_sub_small_login">
+        <source>Sign in to go on.</source>
+        <translation>Sign in to go on.</translation>
+    </message>
+    <message id="acc_email">
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="acc_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="acc_mobile">
+        <source>Mobile number</source>
+        <translation>Mobile number</translation>
+    </message>
+    <message id="acc_password">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="acc_retype_password">
+        <source>Repeat password</source>
+        <translation>Repeat password</translation>
+    </message>
+    <message id="acc_old_password">
+        <source>Current password</source>
+        <translation>Current password</translation>
+    </message>
+    <message id="acc_new_password">
+        <source>New password</source>
+        <translation>New password</translation>
+    </message>
+    <message id="acc_retype_new_password">
+        <source>Repeat new password</source>
+        <translation>Repeat new password</translation>
+    </message>
+    <message id="acc_sign_in">
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="acc_create_account">
+        <source>Create account</source>
+        <translation>Create account</translation>
+    </message>
+    <message id="acc_send_reset">
+        <source>Send reset link</source>
+        <translation>Send reset link</translation>
+    </message>
+    <message id="acc_resend_verification">
+        <source>Send activation e-mail again</source>
+        <translation>Send activation e-mail again</translation>
+    </message>
+    <message id="acc_forgot_password">
+        <source>Forgot password?</source>
+        <translation>Forgot password?</translation>
+    </message>
+    <message id="acc_to_signup">
+        <source>New here? Create an account</source>
+        <translation>New here? Create an account</translation>
+    </message>
+    <message id="acc_to_resend">
+        <source>Activation e-mail</source>
+        <translation>Activation e-mail</translation>
+    </message>
+    <message id="acc_back_to_login">
+        <source>Back to sign in</source>
+        <translation>Back to sign in</translation>
+    </message>
+    <message id="acc_edit_profile">
+        <source>Edit profile</source>
+        <translation>Edit profile</translation>
+    </message>
+    <message id="acc_save_name">
+        <source>Save name</source>
+        <translation>Save name</translation>
+    </message>
+    <message id="acc_save_profile">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="acc_change_password">
+        <source>Change password</source>
+        <translation>Change password</translation>
+    </message>
+    <message id="acc_logout">
+        <source>Sign out</source>
+        <translation>Sign out</translation>
+    </message>
+    <message id="acc_groups">
+        <source>My groups</source>
+        <translation>My groups</translation>
+    </message>
+    <message id="acc_transactions">
+        <source>Transactions</source>
+        <translation>Transactions</translation>
+    </message>
+    <message id="acc_no_history">
+        <source>Nothing watched yet. What you watch shows up here.</source>
+        <translation>Nothing watched yet. What you watch shows up here.</translation>
+    </message>
+    <message id="acc_no_groups">
+        <source>No groups to show.</source>
+        <translation>No groups to show.</translation>
+    </message>
+    <message id="acc_no_transactions">
+        <source>No transactions yet.</source>
+        <translation>No transactions yet.</translation>
+    </message>
+    <message id="acc_display">
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message id="acc_font_size">
+        <source>Text size</source>
+        <translation>Text size</translation>
+    </message>
+    <message id="acc_icon_size">
+        <source>Icon size</source>
+        <translation>Icon size</translation>
+    </message>
+    <message id="acc_click_sound">
+        <source>Click sound</source>
+        <translation>Click sound</translation>
+    </message>
+    <message id="acc_language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="acc_video_format">
+        <source>Video format</source>
+        <translation>Video format</translation>
+    </message>
+    <message id="acc_video_format_note">
+        <source>Low uses less data and battery.</source>
+        <translation>Low uses less data and battery.</translation>
+    </message>
+    <message id="acc_apply">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="acc_about_1">
+        <source>Zelvo brings live television and films on demand to your phone and tablet.</source>
+        <translation>Zelvo brings live television and films on demand to your phone and tablet.</translation>
+    </message>
+    <message id="acc_about_2">
+        <source>Watch a second channel in a small window, follow the schedule and chat with other viewers.</source>
+        <translation>Watch a second channel in a small window, follow the schedule and chat with other viewers.</translation>
+    </message>
+    <message id="acc_about_3">
+        <source>Your subscription and your account work on every device you sign in on.</source>
+        <translation>Your subscription and your account work on every device you sign in on.</translation>
+    </message>
+    <message id="acc_about_4">
+        <source>Questions? Write to the help desk from the account page.</source>
+        <translation>Questions? Write to the help desk from the account page.</translation>
+    </message>
+    <message id="acc_tutorial">
+        <source>Getting started</source>
+        <translation>Getting started</translation>
+    </message>
+    <message id="acc_tutorial_intro">
+        <source>Tap the picture to show the control bar; tap it again to hide it.</source>
+        <translation>Tap the picture to show the control bar; tap it again to hide it.</translation>
+    </message>
+    <message id="acc_tutorial_power">
+        <source>On a slow connection or a small device, low-power mode asks for lighter streams.</source>
+        <translation>On a slow connection or a small device, low-power mode asks for lighter streams.</translation>
+    </message>
+    <message id="acc_low_power_on">
+        <source>Low-power mode is on.</source>
+        <translation>Low-power mode is on.</translation>
+    </message>
+    <message id="acc_low_power_off">
+        <source>Low-power mode is off.</source>
+        <translation>Low-power mode is off.</translation>
+    </message>
+    <message id="acc_low_power_switch_on">
+        <source>Turn on</source>
+        <translation>Turn on</translation>
+    </message>
+    <message id="acc_low_power_switch_off">
+        <source>Turn off</source>
+        <translation>Turn off</translation>
+    </message>
+    <message id="acc_linko">
+        <source>Zelvo Linko</source>
+        <translation>Zelvo Linko</translation>
+    </message>
+    <message id="acc_linko_message">
+        <source>Linko plays what you choose on your phone on the television beside you.</source>
+        <translation>Linko plays what you choose on your phone on the television beside you.</translation>
+    </message>
+    <message id="acc_linko_1">
+        <source>Both devices need to be on the same network.</source>
+        <translation>Both devices need to be on the same network.</translation>
+    </message>
+    <message id="acc_linko_2">
+        <source>Choose a channel and tap Play on the television's device.</source>
+        <translation>Choose a channel and tap Play on the television's device.</translation>
+    </message>
+    <message id="acc_feedback">
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message id="acc_feedback_intro">
+        <source>We would like to hear from you.</source>
+        <translation>We would like to hear from you.</translation>
+    </message>
+    <message id="acc_feedback_1">
+        <source>Tell us what you like and what we could do better.</source>
+        <translation>Tell us what you like and what we could do better.</translation>
+    </message>
+    <message id="acc_feedback_2">
+        <source>Write to feedback@zelvo.test.</source>
+        <translation>Write to feedback@zelvo.test.</translation>
+    </message>
+    <message id="cannotconnecttoserver">
+        <source>Cannot connect to the server.</source>
+        <translation>Cannot connect to the server.</translation>
+    </message>
+    <message id="activefor">
+        <source>Active for %1 day</source>
+        <translation>Active for %1 day</translation>
+    </message>
+    <message id="activefordays">
+        <source>Active for %1 days</source>
+        <translation>Active for %1 days</translation>
+    </message>
+    <message id="subscribe">
+        <source>Subscribe</source>
+        <translation>Subscribe</translation>
+    </message>
+    <message id="unsubscribe">
+        <source>Unsubscribe</source>
+        <translation>Unsubscribe</translation>
+    </message>
+    <message id="paymenttype">
+        <source>Choose a payment method</source>
+        <translation>Choose a payment method</translation>
+    </message>
+    <message id="billing_logout">
+        <source>Log out</source>
+        <translation>Log out</translation>
+    </message>
+    <message id="billing_pay">
+        <source>Pay</source>
+        <translation>Pay</translation>
+    </message>
+    <message id="billing_buy">
+        <source>Buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="billing_save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="billing_heading_plans">
+        <source>Choose your plan</source>
+        <translation>Choose your plan</translation>
+    </message>
+    <message id="billing_heading_video">
+        <source>Buy this video</source>
+        <translation>Buy this video</translation>
+    </message>
+    <message id="billing_heading_packages">
+        <source>Channel packages</source>
+        <translation>Channel packages</translation>
+    </message>
+    <message id="billing_heading_payments">
+        <source>Payment methods</source>
+        <translation>Payment methods</translation>
+    </message>
+    <message id="card_title">
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message id="card_firstname">
+        <source>First name</source>
+        <translation>First name</translation>
+    </message>
+    <message id="card_lastname">
+        <source>Last name</source>
+        <translation>Last name</translation>
+    </message>
+    <message id="card_number">
+        <source>Card number</source>
+        <translation>Card number</translation>
+    </message>
+    <message id="card_expmonth">
+        <source>Expiry month</source>
+        <translation>Expiry month</translation>
+    </message>
+    <message id="card_expyear">
+        <source>Expiry year</source>
+        <translation>Expiry year</translation>
+    </message>
+    <message id="card_securitycode">
+        <source>Security code</source>
+        <translation>Security code</translation>
+    </message>
+    <message id="card_addrline1">
+        <source>Address line 1</source>
+        <translation>Address line 1</translation>
+    </message>
+    <message id="card_addrline2">
+        <source>Address line 2</source>
+        <translation>Address line 2</translation>
+    </message>
+    <message id="card_town">
+        <source>Town</source>
+        <translation>Town</translation>
+    </message>
+    <message id="card_postcode">
+        <source>Postcode</source>
+        <translation>Postcode</translation>
+    </message>
+    <message id="card_phone">
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message id="tryagain">
+        <source>Try again</source>
+        <translation>Try again</translation>
     </message>
     <message id="unalbetologintochatserver">
         <source>Unable to log in to the chat server</source>

@@ -33,8 +33,6 @@ class HardwareKeys;
 class MainController : public QObject {
     Q_OBJECT
 public:
-    /// Only the public channel chat follows a login. Tests and gallery scenes may turn it over.
-    static inline bool CHAT_PUBLIC_ONLY = true;
     /// Runs the gate for any service and always opens the plan chooser.
     static inline bool DUMMY_SUBSCRIBE = false;
     /// The edition whose plan chooser bills through the operator.

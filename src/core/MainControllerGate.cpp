@@ -16,7 +16,7 @@ void MainController::prepareForSubscription()
     if ((!apps_ || apps_->iscom() != 1) && !DUMMY_SUBSCRIBE)
         return;
     gateHolds_ = true;
-    target_.playerControl()->visible(false);
+    target_.controlBar()->visible(false);
     UserActivity& store = UserActivity::getInstance();
     if (!store.getCustomer() && services::Config::FORCE_LOGIN) {
         store.saveCustomer(nullptr);
@@ -34,7 +34,7 @@ void MainController::prepareForSubscription()
             [this, service] {
                 if (service->rcode() == 1 && !DUMMY_SUBSCRIBE) {
                     alert_->close();
-                    target_.playerControl()->show(true);
+                    target_.controlBar()->show(true);
                     if (QObject* page =
                             target_.miscellaneousFrame() ? target_.miscellaneousFrame()->subscription_form() : nullptr)
                         callIfPresent(page, "refreshPackageTypeList");
@@ -63,14 +63,14 @@ void MainController::prepareForSubscription()
 void MainController::gatePassed()
 {
     gateHolds_ = false;
-    target_.playerControl()->show(true);
+    target_.controlBar()->show(true);
     callIfPresent(target_.part("chatComponent"), "initializeChatComponent");
 }
 
 void MainController::gateFailed()
 {
     // The bar stays hidden and disabled: closing the box leaves the picture alone on the screen.
-    target_.playerControl()->enabled(false);
+    target_.controlBar()->enabled(false);
     alert_->setMessage(qtTrId("httprequesterror"));
     alert_->showClose(true);
 }
@@ -123,7 +123,7 @@ void MainController::onLoginSuccess()
         callIfPresent(page, "init");
     resetPublicChat();
     // The messenger's own login, when more than the public chat follows a login, is the messenger's to wire.
-    if (customer && !CHAT_PUBLIC_ONLY)
+    if (customer && !kit::MainView::CHAT_PUBLIC_ONLY)
         qCDebug(debugLog) << "the messenger login waits for the messenger";
 }
 
@@ -144,10 +144,10 @@ void MainController::onLogout()
     store.saveCustomer(nullptr);
     callIfPresent(target_.part("customerMenuComponent"), "init");
     store.saveMirunUserFields(json::Value());
-    if (!CHAT_PUBLIC_ONLY)
+    if (!kit::MainView::CHAT_PUBLIC_ONLY)
         callIfPresent(target_.part("chatComponent"), "onCustomerLoggedOut");
     if (services::Config::FORCE_LOGIN) {
-        target_.playerControl()->stop();
+        target_.controlBar()->stop();
         prepareForSubscription();
     }
 }
@@ -162,7 +162,7 @@ void MainController::doLogout()
     UserActivity::getInstance().saveCustomer(nullptr);
     callIfPresent(target_.part("customerMenuComponent"), "init");
     resetPublicChat();
-    if (!CHAT_PUBLIC_ONLY)
+    if (!kit::MainView::CHAT_PUBLIC_ONLY)
         callIfPresent(target_.part("chatComponent"), "onCustomerLoggedOut");
     if (services::Config::FORCE_LOGIN) {
         stop();

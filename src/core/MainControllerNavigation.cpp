@@ -103,7 +103,7 @@ void MainController::disposeWebView()
 
 void MainController::viewChannelSchedule(std::shared_ptr<model::Channel> channel)
 {
-    ControlBar& bar = *target_.playerControl();
+    ControlBar& bar = *target_.controlBar();
     if (!channel)
         channel = UserActivity::getInstance().getLastViewed();
     if (!channel) {
@@ -127,7 +127,7 @@ void MainController::viewChannelSchedule(std::shared_ptr<model::Channel> channel
 
 void MainController::viewVideoList(const QVariantMap& params)
 {
-    target_.playerControl()->btnChannel()->selected(false);
+    target_.controlBar()->btnChannel()->selected(false);
     target_.setCurrentState("videoListState");
     if (QObject* list = target_.part("videoListComponent"))
         QMetaObject::invokeMethod(list, "getProductList", Q_ARG(QVariantMap, params));
@@ -311,7 +311,7 @@ void MainController::openQrScanView()
 
 void MainController::clearScreen()
 {
-    ControlBar& bar = *target_.playerControl();
+    ControlBar& bar = *target_.controlBar();
     if (bar.anyToggleSelected() || target_.currentState() != MainControllerView::DEFAULT_STATE) {
         bar.deselectAll();
         target_.setCurrentState(MainControllerView::DEFAULT_STATE);

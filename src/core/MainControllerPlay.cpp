@@ -62,7 +62,7 @@ void MainController::remoteEventListener()
 
 void MainController::playerControlEventListener()
 {
-    ControlBar& bar = *target_.playerControl();
+    ControlBar& bar = *target_.controlBar();
     const PlaybackParts& parts = target_.playback();
     bar.btnFullscreen()->show(false);
     bar.isPlay(false);
@@ -108,11 +108,11 @@ void MainController::playerControlEventListener()
         connect(player, &MainPlayer::playing, this, [this](const QVariantMap& message) { onPlayerPlaying(message); });
         connect(player, &MainPlayer::metadata, this, [this, player](const QVariantMap& message) {
             if (player->mode() != VIDEO_ON_DEMAND)
-                target_.playerControl()->title(message.value("title").toString());
+                target_.controlBar()->title(message.value("title").toString());
         });
         connect(player, &MainPlayer::connclosed, this, [this, player] {
             // A stop clears the flag before it closes the connection, so a stop never reconnects.
-            if (target_.playerControl()->isPlay())
+            if (target_.controlBar()->isPlay())
                 player->restartReconnection();
         });
     }
@@ -137,7 +137,7 @@ void MainController::playerControlEventListener()
 void MainController::onPlayerPlay(const QVariantMap& message)
 {
     MainPlayer& player = *target_.playback().mainPlayer;
-    ControlBar& bar = *target_.playerControl();
+    ControlBar& bar = *target_.controlBar();
     const int code = message.value("code").toInt();
     if (code == -1) {
         bar.isPlay(false);
@@ -190,7 +190,7 @@ void MainController::onPlayerPlay(const QVariantMap& message)
 void MainController::onPlayerPlaying(const QVariantMap& message)
 {
     MainPlayer& player = *target_.playback().mainPlayer;
-    ControlBar& bar = *target_.playerControl();
+    ControlBar& bar = *target_.controlBar();
     switch (message.value("code").toInt()) {
     case 2:
         if (player.mode() == VIDEO_ON_DEMAND) {
@@ -244,7 +244,7 @@ void MainController::play(std::shared_ptr<model::Channel> channel, std::shared_p
             alert_->setMessage(qtTrId("pleaseselectchannel"));
             alert_->showBusy(false);
             alert_->showClose(true);
-            target_.playerControl()->btnChannel()->selected(true);
+            target_.controlBar()->btnChannel()->selected(true);
             return;
         }
         channel = model::copy(*channel);
@@ -279,7 +279,7 @@ void MainController::play(std::shared_ptr<model::Channel> channel, std::shared_p
 void MainController::handOver(StreamLookup& lookup, std::shared_ptr<model::Channel> channel,
                               std::shared_ptr<model::Program> program, int playListIdx, double seekTime)
 {
-    ControlBar& bar = *target_.playerControl();
+    ControlBar& bar = *target_.controlBar();
     // A new play ends the paused state.
     bar.isPause(false);
     bar.btnPause()->show(true);
@@ -345,7 +345,7 @@ void MainController::playPip(std::shared_ptr<model::Channel> channel, std::share
 
 void MainController::pause()
 {
-    ControlBar& bar = *target_.playerControl();
+    ControlBar& bar = *target_.controlBar();
     bar.isPause(true);
     bar.btnPause()->show(false);
     bar.btnPlay()->show(true);
@@ -369,7 +369,7 @@ void MainController::stop()
     mainLookup_.reset();
     target_.mainPlayer()->show(false);
     target_.appsImage()->show(true);
-    ControlBar& bar = *target_.playerControl();
+    ControlBar& bar = *target_.controlBar();
     bar.isPause(false);
     bar.isPlay(false);
     bar.mode(0);
@@ -399,7 +399,7 @@ void MainController::pipSwitch()
     const int pipIndex = pip->playListIdx();
     const double pipSeek = pip->seekTime();
     // The two streams change places.
-    if (target_.playerControl()->isPlay())
+    if (target_.controlBar()->isPlay())
         playPip(player->channel(), player->program(), player->playListIdx(), player->seekTime());
     else
         pipClose();

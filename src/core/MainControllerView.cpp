@@ -1,5 +1,7 @@
 #include "core/MainControllerView.h"
 
+#include "component/Chat.h"
+#include "component/CustomerMenu.h"
 #include "core/MainController.h"
 
 namespace core {
@@ -79,14 +81,14 @@ void MainControllerView::tapVideo()
     clearScreen();
 }
 
-bool MainControllerView::chatPanelOpen() const
+component::CustomerMenu* MainControllerView::customerMenuComponent()
 {
-    return controlBar_.btnChat()->selected() && controlBar_.btnChat()->visible();
+    return qobject_cast<component::CustomerMenu*>(part("customerMenuComponent"));
 }
 
-bool MainControllerView::chatPublicOnly() const
+component::Chat* MainControllerView::publicChat()
 {
-    return MainController::CHAT_PUBLIC_ONLY;
+    return qobject_cast<component::Chat*>(part("publicChat"));
 }
 
 void MainControllerView::play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program,
@@ -121,10 +123,10 @@ void MainControllerView::autoResToggle(bool on)
         controller_->autoResToggle(on);
 }
 
-void MainControllerView::openWeb(const QString& title, const QString& address)
+void MainControllerView::openWeb(const QString& title, const QString& url)
 {
     if (controller_)
-        controller_->openWeb(title, address);
+        controller_->openWeb(title, url);
 }
 
 void MainControllerView::viewChannelSchedule(std::shared_ptr<model::Channel> channel)
@@ -145,16 +147,46 @@ void MainControllerView::closeVodView()
         controller_->closeVodView();
 }
 
-void MainControllerView::openPage(const QString& pageId)
+void MainControllerView::showMiscellaneous(const QString& pageId)
 {
     if (controller_)
         controller_->showMiscellaneous(pageId);
 }
 
-void MainControllerView::openDialog(const QString& name)
+void MainControllerView::playResume()
 {
     if (controller_)
-        controller_->openDialog(name);
+        controller_->playResume();
+}
+
+void MainControllerView::contentDetail()
+{
+    if (controller_)
+        controller_->contentDetail();
+}
+
+void MainControllerView::openVodView()
+{
+    if (controller_)
+        controller_->openVodView();
+}
+
+void MainControllerView::openBuyDialog(std::shared_ptr<model::Content> content)
+{
+    if (controller_ && content)
+        controller_->openBuyDialog(*content);
+}
+
+void MainControllerView::openBroadcastView()
+{
+    if (controller_)
+        controller_->openBroadcastView();
+}
+
+void MainControllerView::onLogout()
+{
+    if (controller_)
+        controller_->onLogout();
 }
 
 void MainControllerView::showAlert(const QString& message, bool close, bool busy)

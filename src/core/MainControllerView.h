@@ -20,7 +20,7 @@ class MainController;
 class MainControllerView : public ui::Screen, public kit::MainView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(core::ControlBar* playerControl READ playerControl CONSTANT)
+    Q_PROPERTY(core::ControlBar* controlBar READ controlBar CONSTANT)
     Q_PROPERTY(core::ClickSound* soundEffect READ soundEffect CONSTANT)
     /// The application picture's file, shown while nothing plays.
     ZELVO_PROPERTY(QUrl, appsImageSource)
@@ -51,7 +51,6 @@ public:
 
     /// Null until the view is complete, then the same controller until the view ends.
     MainController* controller() const { return controller_.get(); }
-    ControlBar* playerControl() { return &controlBar_; }
     ClickSound* soundEffect() { return &clickSound_; }
     /// Null until the layout is made.
     Miscellaneous* miscellaneousFrame() const { return miscellaneousFrame_; }
@@ -68,32 +67,46 @@ public:
     /// A tap on the video or on the application picture.
     Q_INVOKABLE void tapVideo();
 
+    /// The resolution panel's choice and automatic switch, for the main player.
+    void changeResolution(int index);
+    void autoResToggle(bool on);
+    ControlBar* controlBar() { return &controlBar_; }
+
     // kit::MainView
-    QQuickItem* viewItem() override { return this; }
-    QString currentState() const override { return ui::Screen::currentState(); }
-    void setState(const QString& name) override { setCurrentState(name); }
-    void showControlBar(bool shown) override { controlBar_.show(shown); }
-    void selectChannelToggle() override { controlBar_.btnChannel()->selected(true); }
-    bool chatPanelOpen() const override;
-    bool chatPublicOnly() const override;
+    QQuickItem* item() override { return this; }
+    const QString& currentState() const override { return ui::Screen::currentState(); }
+    void setCurrentState(const QString& name) override { ui::Screen::setCurrentState(name); }
+    ui::Control& playerControl() override { return controlBar_; }
+    ui::Button& btnChannel() override { return *controlBar_.btnChannel(); }
+    ui::Button& btnSchedule() override { return *controlBar_.btnSchedule(); }
+    ui::Button& btnVodDetail() override { return *controlBar_.btnVodDetail(); }
+    ui::Button& btnChat() override { return *controlBar_.btnChat(); }
+    ui::Button& btnUser() override { return *controlBar_.btnUser(); }
+    ui::Button& btnSetting() override { return *controlBar_.btnSetting(); }
+    component::CustomerMenu* customerMenuComponent() override;
+    component::Chat* publicChat() override;
+    messenger::IndexView* chatComponent() override { return nullptr; }
     void play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,
               double seekTime) override;
     void playPip(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,
                  double seekTime) override;
     void stop() override;
-    void changeResolution(int index) override;
-    void autoResToggle(bool on) override;
-    void openWeb(const QString& title, const QString& address) override;
+    void playResume() override;
     void viewChannelSchedule(std::shared_ptr<model::Channel> channel) override;
     void viewVideoList(const QVariantMap& params) override;
+    void contentDetail() override;
+    void openVodView() override;
     void closeVodView() override;
-    void openPage(const QString& pageId) override;
-    void openDialog(const QString& name) override;
-    void showAlert(const QString& message, bool close, bool busy) override;
-    void onAlert(const QString& message, bool busy, bool close, std::function<void()> callback) override;
-    void closeAlert() override;
+    void showMiscellaneous(const QString& id) override;
+    void openWeb(const QString& title, const QString& url) override;
+    void openBuyDialog(std::shared_ptr<model::Content> content) override;
+    void openBroadcastView() override;
     void clearScreen() override;
     void changeClickSoundEffect() override;
+    void showAlert(const QString& message, bool close = true, bool busy = false) override;
+    void onAlert(const QString& message, bool busy, bool close, std::function<void()> callback = {}) override;
+    void closeAlert() override;
+    void onLogout() override;
     void doLogout() override;
 
 signals:

@@ -9,7 +9,7 @@ Rectangle {
     id: layout
 
     required property MainControllerView screen
-    readonly property ControlBar bar: screen.playerControl
+    readonly property ControlBar bar: screen.controlBar
     readonly property real panelWidth: Math.min(width * 0.38, 440)
 
     color: "black"

@@ -95,6 +95,21 @@ json::Value UserActivity::getMirunUserFields() const
     return stored.is_object() ? unsealed(stored) : json::Value();
 }
 
+void UserActivity::saveMirunUser(const messenger::FriendModel* user)
+{
+    saveMirunUserFields(user ? user->toJson() : json::Value());
+}
+
+std::shared_ptr<messenger::FriendModel> UserActivity::getMirunUser() const
+{
+    const json::Value fields = getMirunUserFields();
+    if (!fields.is_object())
+        return nullptr;
+    auto user = std::make_shared<messenger::FriendModel>();
+    user->setViewValuesFromObject(fields);
+    return user;
+}
+
 void UserActivity::saveMobileId(const QString& mobileId)
 {
     store().setValue(MOBILE_ID, mobileId.isEmpty() ? json::Value() : json::Value(mobileId.toStdString()));

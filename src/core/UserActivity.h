@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messenger/models/FriendModel.h"
 #include "model/Channel.h"
 #include "model/Customer.h"
 #include "model/Program.h"
@@ -35,6 +36,9 @@ public:
     /// The messenger account's stored fields, with its password unsealed; null when none is stored.
     void saveMirunUserFields(const json::Value& fields);
     json::Value getMirunUserFields() const;
+    /// The messenger account, kept with its password sealed; null clears it. Each read is a new record.
+    void saveMirunUser(const messenger::FriendModel* user);
+    std::shared_ptr<messenger::FriendModel> getMirunUser() const;
 
     void saveMobileId(const QString& mobileId);
     QString getMobileId() const;

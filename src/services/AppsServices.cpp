@@ -23,10 +23,7 @@ void AppsServices::auth(util::Params params)
 
 void AppsServices::apply(const json::Value& answer)
 {
-    json::Value logged = answer;
-    if (logged.is_object())
-        logged.erase("api_token");
-    qCDebug(debugLog).noquote() << QString::fromUtf8(json::dump(logged));
+    qCDebug(debugLog).noquote() << loggable(answer);
 
     auto apps = model::make<model::Apps>(&answer);
     if (apps->status() == 1) {

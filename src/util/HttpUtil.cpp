@@ -9,6 +9,8 @@
 #include "services/GeolocationServices.h"
 #include "util/ScreenUtil.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace util {

@@ -1,5 +1,6 @@
 #include "core/UserActivity.h"
 #include "manager/LanguageManager.h"
+#include "messenger/models/FriendModel.h"
 #include "platform/base/Instance.h"
 #include "platform/storage/Preferences.h"
 #include "support/Testing.h"
@@ -20,6 +21,7 @@ TEST(UserActivity, NothingStoredGivesTheDefaults)
     EXPECT_FALSE(store.getCustomer());
     EXPECT_FALSE(store.getLastViewed());
     EXPECT_FALSE(store.getLastProgram());
+    EXPECT_FALSE(store.getMirunUser());
     EXPECT_EQ(LanguageManager::instance().getLanguage(), (manager::Language{"Default", "en_US"}));
     EXPECT_EQ(LanguageManager::instance().getSelectedIndex(), 0);
 }
@@ -43,6 +45,28 @@ TEST(UserActivity, CustomerComesBackFreshWithItsPasswordWhichIsNeverStoredInTheC
     QFile file(storage::Preferences::instance().filePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("s3cret-p4ss"));
+}
+
+TEST(UserActivity, MessengerAccountComesBackWithItsSealedPasswordAndNullForWhatItLacked)
+{
+    messenger::FriendModel user;
+    user.account_id("acc-7");
+    user.email("mia@example.org");
+    user.password("m1run-s3cret");
+    UserActivity::getInstance().saveMirunUser(&user);
+    base::destroyInstances();
+
+    const auto stored = UserActivity::getInstance().getMirunUser();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->account_id(), "acc-7");
+    EXPECT_EQ(stored->password(), "m1run-s3cret");
+    EXPECT_TRUE(stored->full_name().isNull());
+    QFile file(storage::Preferences::instance().filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("m1run-s3cret"));
+
+    UserActivity::getInstance().saveMirunUser(nullptr);
+    EXPECT_FALSE(UserActivity::getInstance().getMirunUser());
 }
 
 TEST(UserActivity, SavesPreferencesAndLanguage)

@@ -2,6 +2,7 @@
 
 #include "support/Waiting.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -22,6 +23,14 @@ bool shown(const QQuickItem* item)
             return false;
     const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     return !area.isEmpty() && QRectF(QPointF(), item->window()->size()).contains(area.center());
+}
+
+qreal strength(const QQuickItem* item)
+{
+    qreal opacity = 1;
+    for (const QQuickItem* at = item; at; at = at->parentItem())
+        opacity *= at->opacity();
+    return opacity;
 }
 
 } // namespace
@@ -51,8 +60,13 @@ void Stage::show(QQuickItem& screen)
 
 QQuickItem* Stage::find(const QString& name) const
 {
+    return find(name, *window_->contentItem());
+}
+
+QQuickItem* Stage::find(const QString& name, QQuickItem& within)
+{
     // Through the visual tree: screens and pop-ups are placed there without becoming QObject children.
-    QList<QQuickItem*> pending{window_->contentItem()};
+    QList<QQuickItem*> pending{&within};
     while (!pending.empty()) {
         QQuickItem* item = pending.takeFirst();
         if (item->objectName() == name)
@@ -62,10 +76,10 @@ QQuickItem* Stage::find(const QString& name) const
     return nullptr;
 }
 
-bool Stage::showing(const QString& name) const
+bool Stage::showing(const QString& name)
 {
-    const QQuickItem* item = find(name);
-    return item && shown(item);
+    QQuickItem* item = find(name);
+    return item && rest(item) && shown(item);
 }
 
 void Stage::settle()
@@ -88,10 +102,26 @@ void Stage::tap(const QString& name)
     tap(item);
 }
 
+bool Stage::rest(QQuickItem* item)
+{
+    // What slides or fades in has come to rest when it keeps its place and strength for a few frames.
+    std::pair<QPointF, qreal> last{{-1, -1}, -1};
+    QElapsedTimer still;
+    still.start();
+    return eventually(
+        [&] {
+            settle();
+            const std::pair<QPointF, qreal> now{item->mapToScene(QPointF()), strength(item)};
+            if (std::exchange(last, now) != now)
+                still.restart();
+            return !item->isVisible() || still.elapsed() >= 50;
+        },
+        3s);
+}
+
 void Stage::tap(QQuickItem* item)
 {
-    settle();
-    if (!shown(item) || !item->isEnabled()) {
+    if (!rest(item) || !shown(item) || !item->isEnabled()) {
         ADD_FAILURE() << item->objectName().toStdString() << " is not on show to be tapped";
         return;
     }

@@ -21,10 +21,11 @@ public:
     /// Puts `screen` on the stage, filling it.
     void show(QQuickItem& screen);
 
-    /// The item of that objectName anywhere in the window, or null.
+    /// The item of that objectName anywhere in the window, or within `within`, such as one row of a list; or null.
     QQuickItem* find(const QString& name) const;
+    static QQuickItem* find(const QString& name, QQuickItem& within);
     /// Whether the item of that name is on show: visible, not transparent, inside the window.
-    bool showing(const QString& name) const;
+    bool showing(const QString& name);
 
     /// Taps the middle of the item, in the window, after the window has laid itself out.
     void tap(const QString& name);
@@ -40,6 +41,9 @@ public:
     void settle();
 
 private:
+    /// Waits until the item keeps its place and opacity, as a finger or an eye would.
+    bool rest(QQuickItem* item);
+
     std::unique_ptr<QQuickWindow> window_;
 };
 

@@ -1,7 +1,7 @@
 #include "demo/Servers.h"
 
 #include "BuildSettings.h"
-#include "demo/Pictures.h"
+#include "demo/media/DemoMedia.h"
 
 namespace demo {
 namespace {
@@ -20,13 +20,53 @@ Servers::Servers() : http_(std::make_unique<HttpServer>())
                                  qEnvironmentVariable("ZELVO_API_PASSWORD", ZELVO_BUILD_API_PASSWORD));
     serveGlobal();
     servePages();
+    media_ = std::make_unique<MediaServer>();
+    if (media_->listen()) {
+        auto& live = media_->application("live");
+        live.callsClient = true;
+        DemoMedia::serve(live, [this](const QString& id) {
+            const Json* channel = catalogue_.channel(id);
+            return channel ? QString::fromStdString(channel->value("alias", "")) : "Channel " + id;
+        });
+        mediaApplication_ = media_->url("live");
+    }
+    play_ = std::make_unique<PlayService>(*http_, catalogue_, [this] { return mediaApplication_; });
+    library_ = std::make_unique<Library>(catalogue_, contentHost(),
+                                         qEnvironmentVariable("ZELVO_MEDIA_HOST", ZELVO_BUILD_MEDIA_HOST));
+    channels_ = std::make_unique<ChannelService>(*http_, *library_);
+    vod_ = std::make_unique<VodService>(*http_, *library_);
+    products_ = std::make_unique<ProductService>(*http_, *library_);
+    pictures_ = std::make_unique<PictureService>(*http_, *library_);
+    publicChat_ = std::make_unique<PublicChat>(*http_);
+    messenger_ = std::make_unique<MessengerService>(*http_, ChatServer::Options{}.domain);
+}
+
+bool Servers::startChat(QString* error)
+{
+    if (chat_ && chat_->running())
+        return true;
+    auto chat = std::make_unique<ChatServer>();
+    if (!chat->start()) {
+        if (error)
+            *error = chat->error();
+        return false;
+    }
+    chat_ = std::move(chat);
+    messenger_->setChatServer(chat_.get());
+    return true;
 }
 
 Servers::~Servers() = default;
 
 QList<std::pair<QByteArray, QByteArray>> Servers::clientEnvironment() const
 {
-    return {{"ZELVO_GLOBAL_HOST", globalHost().toUtf8()}, {"ZELVO_CONTENT_HOST", contentHost().toUtf8()}};
+    QList<std::pair<QByteArray, QByteArray>> environment = {{"ZELVO_GLOBAL_HOST", globalHost().toUtf8()},
+                                                            {"ZELVO_CONTENT_HOST", contentHost().toUtf8()},
+                                                            {"ZELVO_MESSENGER_HOST", http_->address().toUtf8()}};
+    if (chat_)
+        environment += {{"ZELVO_CHAT_HOST", (chat_->host() + ':' + QString::number(chat_->port())).toUtf8()},
+                        {"ZELVO_CA_FILE", chat_->caFile().toUtf8()}};
+    return environment;
 }
 
 void Servers::serveGlobal()
@@ -59,10 +99,6 @@ void Servers::serveGlobal()
 
 void Servers::servePages()
 {
-    http_->handle("/media/thumbnail", [](const Received& request) {
-        return Answer{picture(request.fields.value("id"), request.fields.value("w").toInt()), 200, "image/png"};
-    });
-    // The tutorial page of the in-app browser, in the viewer's language and at the screen's size.
     http_->handle("/tutorial/", [](const Received& request) {
         const bool chinese = request.fields.value("lang") == "zh_CN";
         const QString page =

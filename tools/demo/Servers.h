@@ -1,7 +1,19 @@
 #pragma once
 
 #include "demo/Catalogue.h"
+#include "demo/ChannelService.h"
+#include "demo/CustomerService.h"
 #include "demo/HttpServer.h"
+#include "demo/Library.h"
+#include "demo/MessengerService.h"
+#include "demo/PictureService.h"
+#include "demo/PlayService.h"
+#include "demo/ProductService.h"
+#include "demo/PublicChat.h"
+#include "demo/SubscriptionService.h"
+#include "demo/VodService.h"
+#include "demo/chat/ChatServer.h"
+#include "demo/media/MediaServer.h"
 
 #include <memory>
 
@@ -16,6 +28,22 @@ public:
 
     HttpServer& http() { return *http_; }
     Catalogue& catalogue() { return catalogue_; }
+    Library& library() { return *library_; }
+    ChannelService& channels() { return *channels_; }
+    VodService& vod() { return *vod_; }
+    ProductService& products() { return *products_; }
+    PublicChat& publicChat() { return *publicChat_; }
+    CustomerService& customers() { return customers_; }
+    MessengerService& messenger() { return *messenger_; }
+
+    /// Starts the chat server (Prosody) that carries the messenger's messages; false, with the reason, when it
+    /// cannot start. The messenger works without one, but no message then travels.
+    [[nodiscard]] bool startChat(QString* error = nullptr);
+    /// The running chat server, or null.
+    ChatServer* chat() { return chat_.get(); }
+
+    /// The accounts offered for trying the client by hand.
+    static QList<DemoAccount> demoAccounts() { return CustomerService::demoAccounts(); }
 
     /// `scheme://host:port` of each stand-in, as the client's settings take them.
     QString globalHost() const { return http_->address(); }
@@ -23,6 +51,12 @@ public:
 
     /// The environment that points a client at these stand-ins.
     QList<std::pair<QByteArray, QByteArray>> clientEnvironment() const;
+
+    /// The media server of the streams, with their application "live".
+    MediaServer& media() { return *media_; }
+    /// The RTMP application that carries the streams.
+    QString mediaApplication() const { return mediaApplication_; }
+    void setMediaApplication(const QString& address) { mediaApplication_ = address; }
 
     /// Whether the service charges for playback.
     void setCommercial(bool commercial) { commercial_ = commercial; }
@@ -33,7 +67,20 @@ private:
 
     std::unique_ptr<HttpServer> http_;
     Catalogue catalogue_;
-    bool commercial_ = false;
+    QString mediaApplication_ = "rtmp://127.0.0.1:1935/live";
+    std::unique_ptr<MediaServer> media_;
+    std::unique_ptr<PlayService> play_;
+    std::unique_ptr<Library> library_;
+    std::unique_ptr<ChannelService> channels_;
+    std::unique_ptr<VodService> vod_;
+    std::unique_ptr<ProductService> products_;
+    std::unique_ptr<PictureService> pictures_;
+    std::unique_ptr<PublicChat> publicChat_;
+    std::unique_ptr<MessengerService> messenger_;
+    std::unique_ptr<ChatServer> chat_;
+    CustomerService customers_{*http_, catalogue_};
+    SubscriptionService subscriptions_{*http_, customers_};
+    bool commercial_ = true;
     int nextMobileId_ = 1;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QTimer>
 #include <QUrlQuery>
@@ -104,6 +105,7 @@ Reply* Client::upload(Request request, const Fields& fields, const QString& file
     auto file = std::make_shared<QFile>(filePath);
     if (!file->open(QIODevice::ReadOnly) || file->size() == 0) {
         auto* reply = new Reply(std::move(request));
+        reply->setParent(network_.get());
         QTimer::singleShot(0, reply, [reply, filePath] { reply->fail("cannot read " + filePath, 0); });
         return reply;
     }
@@ -133,9 +135,11 @@ Reply* Client::upload(Request request, const Fields& fields, const QString& file
         false);
 }
 
-Reply* Client::start(Request request, Send send, bool streaming)
+Reply* Client::start(Request request, const Send& send, bool streaming)
 {
     auto* reply = new Reply(std::move(request));
+    // An exchange still waiting when the client ends goes with it.
+    reply->setParent(network_.get());
     reply->streaming_ = streaming;
     const QUrl url = reply->request_.url;
     if (!allowed(url)) {

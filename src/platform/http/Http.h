@@ -77,7 +77,7 @@ private:
     Client();
 
     using Send = std::function<QNetworkReply*(const QNetworkRequest&)>;
-    Reply* start(Request request, Send send, bool streaming);
+    Reply* start(Request request, const Send& send, bool streaming);
     void follow(Reply* reply, const Send& send, const QUrl& url, bool sameHost);
 
     std::unique_ptr<QNetworkAccessManager> network_;

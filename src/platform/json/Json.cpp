@@ -84,4 +84,34 @@ QByteArray dump(const Value& value)
     return QByteArray::fromStdString(value.dump(-1, ' ', false, Value::error_handler_t::replace));
 }
 
+QVariant toVariant(const Value& value)
+{
+    switch (value.type()) {
+    case Value::value_t::object: {
+        QVariantMap map;
+        for (const auto& [key, member] : value.items())
+            map.insert(QString::fromStdString(key), toVariant(member));
+        return map;
+    }
+    case Value::value_t::array: {
+        QVariantList list;
+        for (const Value& element : value)
+            list.push_back(toVariant(element));
+        return list;
+    }
+    case Value::value_t::string:
+        return toText(value);
+    case Value::value_t::boolean:
+        return value.get<bool>();
+    case Value::value_t::number_integer:
+        return QVariant::fromValue(value.get<qint64>());
+    case Value::value_t::number_unsigned:
+        return QVariant::fromValue(value.get<quint64>());
+    case Value::value_t::number_float:
+        return value.get<double>();
+    default:
+        return {};
+    }
+}
+
 } // namespace json

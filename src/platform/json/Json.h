@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QVariant>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,9 @@ QString toText(const Value& value);
 
 /// A number, or a text read as a number with surrounding blanks ignored; true is 1. `invalid` for anything else.
 double toNumber(const Value& value, double invalid);
+
+/// The value as Qt's variant, for views: objects as maps, arrays as lists, numbers as reals or integers.
+QVariant toVariant(const Value& value);
 
 /// Encodes compactly. Texts that are not valid UTF-8 are written with replacement characters, never throwing.
 QByteArray dump(const Value& value);

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/storage/Paths.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
 
@@ -21,7 +22,11 @@ QByteArray key()
         QByteArray stored = file.readAll();
         if (stored.size() == crypto_secretbox_KEYBYTES)
             return stored;
-        qCWarning(debugLog) << "the secret key is damaged; sealed values read as absent";
+        file.close();
+        // Kept for whoever wants to look at it, like damaged preferences; the values it sealed read as absent.
+        const QString aside = path + ".damaged-" + QDateTime::currentDateTimeUtc().toString("yyyyMMddhhmmsszzz");
+        QFile::rename(path, aside);
+        qCWarning(debugLog) << "the secret key is damaged and kept aside in" << aside;
     }
     QByteArray fresh(crypto_secretbox_KEYBYTES, '\0');
     crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(fresh.data()));

@@ -16,8 +16,11 @@ void Button::click()
 void TextField::select(int anchor, int position)
 {
     const auto bound = [this](int at) { return std::clamp(at, 0, static_cast<int>(text_.size())); };
+    const int oldAnchor = selectionAnchor_, oldPosition = cursorPosition_;
     selectionAnchor(bound(anchor));
     cursorPosition(bound(position));
+    if (oldAnchor != selectionAnchor_ || oldPosition != cursorPosition_)
+        emit cursorMoved();
 }
 
 void TextField::activate()

@@ -32,7 +32,7 @@ public:
     bool usable() const { return visible_ && enabled_; }
 };
 
-class Button : public Control {
+class Button : public ui::Control {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens declare their controls with ZELVO_CONTROL.")
@@ -41,7 +41,7 @@ class Button : public Control {
     ZELVO_PROPERTY(bool, toggle, false)
     ZELVO_PROPERTY(bool, selected, false)
 public:
-    using Control::Control;
+    using ui::Control::Control;
 
     /// What a tap on the look does.
     Q_INVOKABLE void click();
@@ -51,18 +51,18 @@ signals:
 };
 
 /// A text the viewer reads. Outside text is shown as plain text.
-class Label : public Control {
+class Label : public ui::Control {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens declare their controls with ZELVO_CONTROL.")
     ZELVO_PROPERTY(QString, text)
 public:
-    using Control::Control;
+    using ui::Control::Control;
 };
 
 /// A field of text. Its look never raises the system's keyboard: a tap reports `activated`, and the screen opens one
 /// of its own keyboards. An editable text line (a keyboard's own) also takes a physical keyboard and reports `edited`.
-class TextField : public Control {
+class TextField : public ui::Control {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens declare their controls with ZELVO_CONTROL.")
@@ -81,7 +81,7 @@ class TextField : public Control {
     /// The look holds the keyboard focus.
     ZELVO_PROPERTY(bool, focused, false)
 public:
-    using Control::Control;
+    using ui::Control::Control;
 
     /// Puts the caret at `position` with nothing selected.
     void placeCursor(int position) { select(position, position); }
@@ -100,16 +100,18 @@ signals:
     void activated();
     void edited();
     void focusRequested();
+    /// Once after the caret or the selection changed, for the look to follow.
+    void cursorMoved();
 };
 
-class CheckBox : public Control {
+class CheckBox : public ui::Control {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens declare their controls with ZELVO_CONTROL.")
     ZELVO_PROPERTY(QString, label)
     ZELVO_PROPERTY(bool, checked, false)
 public:
-    using Control::Control;
+    using ui::Control::Control;
 
     Q_INVOKABLE void toggle();
 
@@ -120,7 +122,7 @@ signals:
 
 /// A list of rows with one selection. The rows come from a model, such as an ObservableList; the look draws each
 /// with the row renderer that the layout gives it and reuses rows that scroll away.
-class ListControl : public Control {
+class ListControl : public ui::Control {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens declare their controls with ZELVO_CONTROL.")
@@ -128,7 +130,7 @@ class ListControl : public Control {
     /// -1 while nothing is selected.
     ZELVO_PROPERTY(int, selectedIndex, -1)
 public:
-    using Control::Control;
+    using ui::Control::Control;
 
     QAbstractItemModel* model() const { return model_; }
     void setModel(QAbstractItemModel* model);

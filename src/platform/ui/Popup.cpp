@@ -23,6 +23,7 @@ void Popup::open(QQuickItem* owner, bool modal)
     QQuickItem* layer = owner->window() ? owner->window()->contentItem() : owner;
     if (size().isEmpty())
         setSize(owner->size());
+    fitsOwner_ = size() == owner->size();
     setParentItem(layer);
     setZ(++nextZ);
     follow();
@@ -60,6 +61,13 @@ void Popup::follow()
     place();
     for (auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged})
         following_ << connect(owner_, signal, this, place);
+    // One that covers its owner keeps covering it, through a turn of the device or a new window size.
+    const auto fit = [this] {
+        if (owner_ && fitsOwner_)
+            setSize(owner_->size());
+    };
+    for (auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+        following_ << connect(owner_, signal, this, fit);
 }
 
 bool Popup::eventFilter(QObject* watched, QEvent* event)

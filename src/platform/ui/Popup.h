@@ -6,7 +6,7 @@ namespace ui {
 
 /// A screen that opens over an owner, at the owner's place and, unless the opener sized it, at its size, above
 /// everything else in the window. It closes with a commit flag and data for whoever waits on it.
-class Popup : public Screen {
+class Popup : public ui::Screen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each pop-up is a class of its own.")
@@ -40,6 +40,7 @@ private:
     QPointer<QQuickWindow> watched_;
     QList<QMetaObject::Connection> following_;
     bool open_ = false;
+    bool fitsOwner_ = false;
 };
 
 } // namespace ui

@@ -69,6 +69,14 @@ void Screen::defineStates(QList<ViewState> states)
     emit currentStateChanged();
 }
 
+Screen* Screen::parentScreen() const
+{
+    for (QQuickItem* item = parentItem(); item; item = item->parentItem())
+        if (auto* screen = qobject_cast<Screen*>(item))
+            return screen;
+    return nullptr;
+}
+
 QQmlEngine* Screen::findEngine() const
 {
     for (const QQuickItem* item = this; item; item = item->parentItem())

@@ -35,6 +35,9 @@ public:
     /// Makes the layout now, unless it exists.
     void ensureLayout();
 
+    /// The screen in whose layout this one is placed, or null, as for a pop-up, which opens above every screen.
+    Screen* parentScreen() const;
+
     const QString& currentState() const { return states_.current(); }
     /// One of the names of `defineStates`, or "" for the first.
     void setCurrentState(const QString& name);

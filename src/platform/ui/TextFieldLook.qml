@@ -50,6 +50,7 @@ Item {
             readOnly: true
             activeFocusOnPress: false
             echoMode: look.control.masked ? TextInput.Password : TextInput.Normal
+            passwordCharacter: "\u2022"
             clip: true
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSize

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import ui
 
@@ -15,6 +17,7 @@ TextInput {
     text: control.text
     readOnly: control.readOnly
     echoMode: control.masked ? TextInput.Password : TextInput.Normal
+    passwordCharacter: "\u2022"
     maximumLength: control.maxLength > 0 ? control.maxLength : 32767
     validator: control.digitsOnly ? digits : null
     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
@@ -34,14 +37,24 @@ TextInput {
 
     // The other end of the selection from the caret.
     function anchorPosition(): int {
-        return cursorPosition === selectionStart ? selectionEnd : selectionStart
+        return selectedText === "" ? cursorPosition : cursorPosition === selectionStart ? selectionEnd : selectionStart
+    }
+    // Once the line has settled after a key or a drag.
+    function report() {
+        control.moveCursor(anchorPosition(), cursorPosition)
     }
 
     onTextEdited: control.edit(text, anchorPosition(), cursorPosition)
-    onCursorPositionChanged: control.moveCursor(anchorPosition(), cursorPosition)
-    onSelectionStartChanged: control.moveCursor(anchorPosition(), cursorPosition)
+    onCursorPositionChanged: settled.restart()
+    onSelectedTextChanged: settled.restart()
     onActiveFocusChanged: control.focused = activeFocus
     Component.onCompleted: select(control.selectionAnchor, control.cursorPosition)
+
+    Timer {
+        id: settled
+        interval: 0
+        onTriggered: line.report()
+    }
 
     RegularExpressionValidator {
         id: digits
@@ -50,8 +63,7 @@ TextInput {
 
     Connections {
         target: line.control
-        function onSelectionAnchorChanged() { line.select(line.control.selectionAnchor, line.control.cursorPosition) }
-        function onCursorPositionChanged() { line.select(line.control.selectionAnchor, line.control.cursorPosition) }
+        function onCursorMoved() { line.select(line.control.selectionAnchor, line.control.cursorPosition) }
         function onFocusRequested() { line.forceActiveFocus() }
     }
 }

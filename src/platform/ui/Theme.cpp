@@ -2,6 +2,9 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QQmlComponent>
+
+#include <memory>
 
 namespace ui {
 namespace {
@@ -26,7 +29,11 @@ Theme::Theme(QObject* parent) : QObject(parent), iconFamily_(loadIconFont())
 
 Theme& Theme::of(QQmlEngine& engine)
 {
-    return *engine.singletonInstance<Theme*>(qmlTypeId("ui", 1, 0, "Theme"));
+    QQmlComponent reader(&engine);
+    reader.setData("import ui\nimport QtQml\nQtObject { readonly property QtObject theme: Theme }\n",
+                   QUrl(QStringLiteral("qrc:/layouts/ThemeReader.qml")));
+    const std::unique_ptr<QObject> object(reader.create());
+    return *qobject_cast<Theme*>(object->property("theme").value<QObject*>());
 }
 
 QString Theme::fontFamily() const

@@ -45,6 +45,8 @@ class ClientTest : public support::ServiceClientTest {
 protected:
     explicit ClientTest(QSize size = {1280, 720}) : stage(size)
     {
+        // The stand-in charges for its service; most tests look at the main view without the gate.
+        servers.setCommercial(false);
         core::StreamLookup::bind([this](auto channel, auto program, const QString& vcodec) {
             auto lookup = std::make_unique<ScriptedLookup>(std::move(channel), std::move(program), vcodec);
             lookups.push_back(lookup.get());
@@ -91,7 +93,7 @@ protected:
 
     core::MainControllerView& view() { return *splash.mainView(); }
     core::MainController& controller() { return *view().controller(); }
-    core::ControlBar& bar() { return *view().playerControl(); }
+    core::ControlBar& bar() { return *view().controlBar(); }
 
     support::ManualClock clock;
     // Outlives the view, whose controller owns the lookups.

@@ -35,7 +35,7 @@ class ControllerTest : public ClientTest {};
 TEST_F(ControllerTest, BackClosesTheSidePanelsFirstAndThenAsksToQuit)
 {
     startClient();
-    view().setState("vodViewState");
+    view().setCurrentState("vodViewState");
     bar().btnChannel()->selected(true);
     bar().btnChat()->selected(true);
 
@@ -356,7 +356,7 @@ TEST_F(ControllerTest, ScheduleWithoutAnyChannelOpensTheChannelMenu)
     controller().viewChannelSchedule(nullptr);
     EXPECT_TRUE(bar().btnChannel()->selected());
     EXPECT_FALSE(bar().btnSchedule()->selected());
-    EXPECT_EQ(controller().alert().message(), "Please select a channel.");
+    EXPECT_EQ(controller().alert().message(), qtTrId("pleaseselectchannel"));
     EXPECT_TRUE(controller().alert().closeShown());
 
     core::UserActivity::getInstance().saveLastViewed(channelRecord("101").get());

@@ -43,7 +43,7 @@ TEST_F(MainViewTest, ATapOnThePictureTogglesTheBarUnlessAPanelOrAStateIsOpen)
     EXPECT_FALSE(bar().anyToggleSelected());
     EXPECT_TRUE(bar().visible()) << "closing the panels leaves the bar as it was";
 
-    view().setState("contentDetailState");
+    view().setCurrentState("contentDetailState");
     stage.tap("appsImage");
     EXPECT_EQ(view().currentState(), "default");
     EXPECT_TRUE(bar().visible());
@@ -65,7 +65,7 @@ TEST_P(ViewStateTest, EachStateHoldsItsParts)
 {
     startClient();
     const StateCase& expected = GetParam();
-    view().setState(expected.state);
+    view().setCurrentState(expected.state);
     EXPECT_EQ(view().currentState(), *expected.state ? expected.state : "default");
     EXPECT_EQ(view().controlBarPlace(), expected.controlBar);
     EXPECT_EQ(view().panelAreaPlace(), expected.panelArea);

@@ -146,7 +146,7 @@ TEST_F(PlaybackTest, PlayerEventsMoveTheBarAndThePlaylist)
     EXPECT_EQ(bar().status(), "<i>1.2 Mbps</i>");
     emit player.playing({{"code", 6}, {"message", "Play Stop"}});
     EXPECT_EQ(player.nexts, 1) << "the end of an item moves on";
-    EXPECT_EQ(player.status, "Ready");
+    EXPECT_EQ(player.status, qtTrId("ready"));
 
     emit player.connclosed({{"code", 7}});
     EXPECT_EQ(player.reconnections, 1);
@@ -174,7 +174,7 @@ TEST_F(PlaybackTest, PlayerEventsMoveTheBarAndThePlaylist)
     emit player.playing({{"code", 5}});
     emit player.playing({{"code", 6}});
     EXPECT_EQ(player.nexts, 1);
-    EXPECT_EQ(player.status, "Stopped");
+    EXPECT_EQ(player.status, qtTrId("stop"));
     emit player.playing({{"code", 2}});
     EXPECT_TRUE(bar().btnSchedule()->visible());
 }

@@ -1,5 +1,6 @@
 #include "platform/storage/Preferences.h"
 #include "platform/base/Instance.h"
+#include "platform/storage/Paths.h"
 #include "platform/storage/Secret.h"
 #include "support/Testing.h"
 
@@ -50,4 +51,22 @@ TEST(Secret, SealsUnderThisInstallationsKeyAndRefusesDamage)
     EXPECT_FALSE(storage::Secret::open(damaged));
     EXPECT_FALSE(storage::Secret::open("not base64 !"));
     EXPECT_FALSE(storage::Secret::open(""));
+}
+
+TEST(Secret, DamagedKeyIsSetAsideAndWhatItSealedReadsAsAbsent)
+{
+    const QString sealed = storage::Secret::seal("kept-secret");
+    const QString keyPath = storage::preferencesFolder() + "/key";
+    QFile key(keyPath);
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+    key.write("short");
+    key.close();
+
+    EXPECT_FALSE(storage::Secret::open(sealed));
+    const QStringList aside = QDir(storage::preferencesFolder()).entryList({"key.damaged-*"});
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(storage::preferencesFolder() + '/' + aside[0]);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "short");
+    EXPECT_EQ(storage::Secret::open(storage::Secret::seal("fresh")), "fresh");
 }

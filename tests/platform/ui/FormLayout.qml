@@ -25,14 +25,14 @@ Rectangle {
             control: layout.screen.lstItems
             Layout.fillWidth: true
             Layout.fillHeight: true
-            delegate: Text {
-                required property int index
-                required property string item
+            delegate: ListRow {
+                id: row
                 objectName: "row" + index
-                width: ListView.view.width
-                height: Theme.minimumTouch
-                text: item
-                color: ListView.isCurrentItem ? Theme.accent : Theme.text
+                Text {
+                    anchors.fill: parent
+                    text: row.item
+                    color: row.state === "selected" ? Theme.accent : Theme.text
+                }
             }
         }
     }

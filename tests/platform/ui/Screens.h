@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/ObservableList.h"
+#include "platform/ui/Place.h"
 #include "platform/ui/Popup.h"
 
 // Screens made for the tests alone: each control kind, view states and a pop-up.
@@ -48,6 +49,23 @@ public:
     {
         connect(btnPick(), &ui::Button::clicked, this, [this] { close(true, QVariantMap{{"text", "picked"}}); });
         connect(btnCancel(), &ui::Button::clicked, this, [this] { close(); });
+    }
+};
+
+/// A screen with a part of its own that a view state brings in.
+class Shell : public ui::Screen {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    ZELVO_PART(uitest::Form, formPart)
+    ZELVO_CONTROL(ui::Control, formPlace)
+
+    Shell()
+    {
+        defineStates({
+            {"default", {{formPlace(), "visible", false}}},
+            {"withForm", {}, [this] { formPart(); }},
+        });
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Screens.h"
 
+#include "platform/ui/Theme.h"
 #include "platform/ui/Translations.h"
 #include "support/Stage.h"
 #include "support/Testing.h"
@@ -112,6 +113,8 @@ TEST(Popup, OpensOverItsOwnerAndClosesWithCommitAndData)
     picker->open(&stage.root());
     stage.settle();
     EXPECT_EQ(picker->mapToScene({0, 0}), QPointF(100, 50));
+    owner.setSize({640, 400}); // the device turns
+    EXPECT_EQ(picker->size(), QSizeF(640, 400));
     stage.tap("btnCancel");
     ASSERT_EQ(closes.size(), 2);
     EXPECT_FALSE(closes[1][0].toBool());
@@ -153,4 +156,62 @@ TEST(Translations, LooksUpTextsByKeyInTheChosenLanguageWithEnglishBehindIt)
     EXPECT_EQ(qtTrId("progresstimeout"), "The request timed out. Please try again later.");
     ui::useLanguage("fr_FR");
     EXPECT_EQ(qtTrId("progresstimeout"), "The request timed out. Please try again later.");
+}
+
+TEST(Theme, LooksFollowTheViewersSizesAndKeepTouchTargetsAtLeast48)
+{
+    Stage stage;
+    Form form;
+    stage.show(form);
+    ui::Theme& theme = ui::Theme::of(ui::engine());
+    QQuickItem* save = stage.find("btnSave");
+    // The caption is the last of the centred row in the button's content.
+    const auto caption = [&] {
+        return save->property("contentItem").value<QQuickItem*>()->childItems().front()->childItems().last();
+    };
+    EXPECT_EQ(caption()->property("font").value<QFont>().pixelSize(), 18);
+
+    theme.fontSize(24);
+    theme.iconSize(30);
+    stage.settle();
+    EXPECT_EQ(caption()->property("font").value<QFont>().pixelSize(), 24);
+    EXPECT_EQ(theme.touchTarget(), 48);
+    EXPECT_GE(save->height(), 48);
+    theme.iconSize(72);
+    EXPECT_EQ(theme.touchTarget(), 72);
+}
+
+TEST(SystemKeyboard, NeverShows)
+{
+    Form form;
+    QEvent request(QEvent::RequestSoftwareInputPanel);
+    EXPECT_TRUE(QCoreApplication::sendEvent(&form, &request)) << "the request is taken before it reaches anything";
+}
+
+TEST(Screen, MakesAStatesPartAtItsFirstEntryAndKeepsItWithItsData)
+{
+    Stage stage;
+    uitest::Shell shell;
+    stage.show(shell);
+    EXPECT_EQ(shell.formPartIfMade(), nullptr);
+    EXPECT_FALSE(stage.showing("btnSave"));
+
+    shell.setCurrentState("withForm");
+    Form* form = shell.formPartIfMade();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->parentScreen(), &shell);
+    stage.tap("row1");
+    EXPECT_EQ(stage.find("row1")->state(), "selected");
+    EXPECT_EQ(stage.find("row0")->state(), "normal");
+
+    shell.setCurrentState("");
+    EXPECT_FALSE(stage.showing("btnSave"));
+    shell.setCurrentState("withForm");
+    EXPECT_EQ(shell.formPartIfMade(), form);
+    EXPECT_EQ(form->lstItems()->selectedIndex(), 1);
+    EXPECT_TRUE(stage.showing("btnSave"));
+
+    Picker picker;
+    picker.open(&stage.root());
+    EXPECT_EQ(picker.parentScreen(), nullptr) << "a pop-up stands above every screen";
 }

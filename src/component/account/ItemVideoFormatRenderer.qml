@@ -1,0 +1,2 @@
+// The video-format rows look as the language rows do.
+ItemLanguageRenderer {}

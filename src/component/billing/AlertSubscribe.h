@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/ui/Popup.h"
+
+#include <functional>
+
+namespace component {
+
+/// The question before a paid video is bought: OK asks for the purchase, Cancel runs the opener's callback; both
+/// close the question with commit.
+class AlertSubscribe : public ui::Popup {
+    Q_OBJECT
+    QML_ELEMENT
+    ZELVO_PROPERTY(QString, message)
+public:
+    ZELVO_CONTROL(ui::Control, btnConfirmSubscribe)
+    ZELVO_CONTROL(ui::Button, btnOkSubscribe)
+    ZELVO_CONTROL(ui::Button, btnCancelSubscribe)
+
+    explicit AlertSubscribe(QObject* owner = nullptr);
+
+    void setOnCloseClicked(std::function<void()> callback) { onCloseClicked_ = std::move(callback); }
+
+    void okSubscribe();
+    void cancelSubscribe();
+
+signals:
+    void onSubscribeClicked();
+    void onCloseClicked();
+
+private:
+    std::function<void()> onCloseClicked_;
+};
+
+} // namespace component

@@ -1,0 +1,78 @@
+#include "component/billing/PackageList.h"
+
+namespace component {
+
+using services::CustomerServices;
+
+namespace {
+
+/// Whether a package request is on its way, for every package view of the process.
+bool& requestUnderWay()
+{
+    static bool underWay = false;
+    return underWay;
+}
+
+} // namespace
+
+PackageList::PackageList(QObject* parent) : QObject(parent)
+{
+    packageTypeList()->setModel(&CustomerServices::getInstance().packageTypeList());
+    progressIndicator()->show(false);
+}
+
+void PackageList::load()
+{
+    auto& service = CustomerServices::getInstance();
+    if (!service.packageTypeList().empty())
+        return;
+    message(qtTrId("pleasewait"));
+    progressIndicator()->show(true);
+    loading_.begin()
+        .on(&service, &CustomerServices::HTTPCompleted,
+            [this] {
+                progressIndicator()->show(false);
+                message("");
+            })
+        .on(&service, &CustomerServices::HTTPError, [this] {
+            progressIndicator()->show(false);
+            message(qtTrId("cannotconnecttoserver"));
+        });
+    if (requestUnderWay())
+        return; // its answer fills the list that this view shows too
+    requestUnderWay() = true;
+    static const bool followed = [&service] {
+        for (auto signal : {&CustomerServices::HTTPCompleted, &CustomerServices::HTTPError})
+            QObject::connect(&service, signal, &service, [] { requestUnderWay() = false; });
+        return true;
+    }();
+    Q_UNUSED(followed);
+    service.getPackageTypeList(customer_.get(), 1, 0);
+}
+
+void PackageList::btnBuyClickHandle(int index)
+{
+    if (const auto package = CustomerServices::getInstance().packageTypeList().at(index))
+        emit buyClicked(package);
+}
+
+QVariantMap PackageList::packageRow(int index) const
+{
+    const auto package = CustomerServices::getInstance().packageTypeList().at(index);
+    if (!package)
+        return {};
+    QString channels;
+    if (const auto& list = package->channel_list())
+        for (const auto& channel : *list)
+            channels += channel->alias() + ", ";
+    return {
+        {"rowNumber", QString::number(index + 1)},
+        {"package_name", package->package_nm()},
+        {"package_rate", package->package_curency() + ". " + package->package_rate()},
+        {"package_desc", package->package_desc()},
+        {"channelList", channels},
+        {"btnBuyEnabled", package->user_id().isNull()},
+    };
+}
+
+} // namespace component

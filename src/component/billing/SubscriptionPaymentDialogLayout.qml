@@ -1,0 +1,46 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import ui
+import component
+
+// The operator-billing chooser: the plan cards, then Subscribe before Exit.
+BillingCard {
+    id: layout
+
+    required property SubscriptionPaymentDialog screen
+
+    heading: qsTrId("billing_heading_plans")
+    glyph: Icons.liveTv
+    message: screen.message
+    shown: screen.isOpen
+    progressIndicator: screen.progressIndicator
+    successMark: screen.successMark
+    buttonsShown: screen.btnFrame.visible
+
+    ListLook {
+        anchors.centerIn: parent
+        width: parent.width
+        height: Math.min(parent.height, Theme.fontSize * 13)
+        control: layout.screen.productList
+        orientation: ListView.Horizontal
+        delegate: ItemSubscriptionRenderer {
+            id: plan
+            card: layout.screen.planCard(plan.index)
+        }
+    }
+
+    buttons: [
+        TextButton {
+            control: layout.screen.btnSubscribe
+        },
+        Item {
+            Layout.fillWidth: true
+        },
+        TextButton {
+            control: layout.screen.btnExit
+            kind: "tonal"
+        }
+    ]
+}

@@ -1,0 +1,8 @@
+import component
+
+MessageBoxBody {
+    required property AlertDialog screen
+
+    box: screen
+    textControls: true
+}

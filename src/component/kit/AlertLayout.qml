@@ -1,0 +1,7 @@
+import component
+
+MessageBoxBody {
+    required property Alert screen
+
+    box: screen
+}

@@ -1,0 +1,7 @@
+import component
+
+KeyboardBody {
+    required property VirtualKeyboardGbl screen
+
+    keyboard: screen
+}

@@ -1,0 +1,8 @@
+import component
+
+KeyboardBody {
+    required property VirtualKeyboard screen
+
+    keyboard: screen
+    sendKey: screen.btnSend
+}

@@ -1,0 +1,99 @@
+#include "component/schedule/ScheduleList.h"
+
+#include "services/AppsServices.h"
+#include "services/VodServices.h"
+
+namespace component {
+namespace {
+
+services::VodServices& vod()
+{
+    return services::VodServices::getInstance();
+}
+
+model::RecordList<model::ScheduleType>* scheduleTypes()
+{
+    const auto& apps = services::AppsServices::getInstance().apps();
+    return apps ? apps->scheduleTypeList() : nullptr;
+}
+
+} // namespace
+
+ScheduleList::ScheduleList(QQuickItem* parent) : Screen(parent)
+{
+    scheduleTypeList()->setModel(scheduleTypes());
+    connect(&services::AppsServices::getInstance(), &services::AppsServices::appsChanged, this,
+            [this] { scheduleTypeList()->setModel(scheduleTypes()); });
+    connect(scheduleTypeList(), &ui::ListControl::chosen, this, &ScheduleList::getScheduleList);
+    connect(schedule_list(), &ui::ListControl::selectedIndexChanged, this, &ScheduleList::showEntries);
+    connect(&vod(), &services::VodServices::HTTPChannelDetailCompleted, this, &ScheduleList::followService);
+    // Only the busy mark follows failures: the loads still wait for the next detail.
+    connect(&vod(), &services::VodServices::HTTPError, this, [this] { loading(false); });
+    followService();
+}
+
+ScheduleList::~ScheduleList()
+{
+    for (const auto& load : loads_)
+        disconnect(load);
+}
+
+void ScheduleList::setChannel(std::shared_ptr<model::Channel> channel)
+{
+    if (channel == channel_)
+        return;
+    channel_ = std::move(channel);
+    emit channelChanged();
+}
+
+void ScheduleList::setScheduleType(std::shared_ptr<model::ScheduleType> type)
+{
+    if (type == scheduleType_)
+        return;
+    scheduleType_ = std::move(type);
+    emit scheduleTypeChanged();
+}
+
+void ScheduleList::getScheduleList(int scheduleTypeId)
+{
+    // Each load waits for the next channel detail, from whichever screen it comes.
+    auto load = std::make_shared<QMetaObject::Connection>();
+    *load = connect(&vod(), &services::VodServices::HTTPChannelDetailCompleted, this, [this, load] {
+        disconnect(*load);
+        loads_.removeOne(*load);
+        loading(!loads_.empty());
+        const auto& detail = vod().channel();
+        if (detail && detail->scheduleList() && !detail->scheduleList()->empty())
+            schedule_list()->selectedIndex(0);
+    });
+    loads_.push_back(*load);
+    loading(true);
+    vod().getVodChannelDetail({{"channel_id", channel_ ? channel_->channel_id() : QString()}});
+
+    schedule_list()->selectedIndex(-1);
+    const auto* types = scheduleTypes();
+    scheduleTypeList()->selectedIndex(types && types->holds(scheduleTypeId) ? scheduleTypeId : -1);
+    setScheduleType(types ? types->at(scheduleTypeId) : nullptr);
+}
+
+QString ScheduleList::tabPicture(const QString& thumbnail, int height)
+{
+    return thumbnail.isEmpty() ? QString() : thumbnail + "&h=" + QString::number(height);
+}
+
+void ScheduleList::followService()
+{
+    // The new detail goes on show before the old one, and the rows drawn from it, are let go.
+    const std::shared_ptr<model::Channel> previous = std::exchange(shown_, vod().channel());
+    schedule_list()->setModel(shown_ ? shown_->scheduleList() : nullptr);
+    showEntries();
+}
+
+void ScheduleList::showEntries()
+{
+    const auto* records = shown_ ? shown_->scheduleList() : nullptr;
+    const auto record = records ? records->at(schedule_list()->selectedIndex()) : nullptr;
+    schedule_detail_list()->setModel(record ? record->scheduleList() : nullptr);
+}
+
+} // namespace component

@@ -1,0 +1,4 @@
+import QtQuick
+import ui
+
+PushButtonSkin { picture: Icons.pause }

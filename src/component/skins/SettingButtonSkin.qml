@@ -1,0 +1,4 @@
+import QtQuick
+import ui
+
+ToggleButtonSkin { picture: Icons.settings }

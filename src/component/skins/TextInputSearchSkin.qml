@@ -1,0 +1,2 @@
+// The boxed look of search fields, the same as that of comment fields.
+TextInputCommentSkin {}

@@ -1,0 +1,6 @@
+import QtQuick
+import componenttest
+
+Item {
+    required property FakeMainView screen
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import accounttest
+
+Item {
+    required property FakeMainView screen
+}

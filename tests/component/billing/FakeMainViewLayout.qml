@@ -1,0 +1,6 @@
+import QtQuick
+import billingtest
+
+Item {
+    required property FakeMainView screen
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import component.skins
+import skins as Other
+import kittest
+
+Column {
+    id: layout
+
+    required property Looks screen
+
+    spacing: 8
+
+    ButtonSkin { control: layout.screen.btnShort }
+    Other.ButtonSkin { control: layout.screen.btnOther }
+    TextInputSkin { control: layout.screen.txtPlain }
+    TextInputCommentSkin { control: layout.screen.txtComment }
+    TextInputSearchSkin { control: layout.screen.txtSearch }
+    VirtualKeyboardButtonSkin { control: layout.screen.keyA }
+}

@@ -1,0 +1,110 @@
+#include "ChatFixture.h"
+
+#include "demo/chat/ChatServer.h"
+
+#include <QTcpServer>
+
+using namespace messenger;
+using messenger::testing::Chat;
+
+namespace {
+
+/// Stores a messenger account as a login would, for a chat server of the test's own.
+void storeAccount(const QString& jid, const QString& secret)
+{
+    FriendModel user;
+    user.account_id(xmpp::jidNode(jid));
+    user.account_service_name(jid);
+    user.password(secret);
+    MirunUserManager::getInstance().saveMirunUser(&user);
+}
+
+TEST(ChatLogin, ACertificateOfAnotherHostOrCaStopsItBeforeAnyPasswordIsSent)
+{
+    struct Case {
+        const char* what;
+        QStringList names;
+        bool trustCa;
+    };
+    const Case cases[] = {{"another host", {"chat.elsewhere.test"}, true}, {"an unknown CA", {"localhost"}, false}};
+    for (const Case& test : cases) {
+        demo::ChatServer server({.certificateNames = test.names});
+        ASSERT_TRUE(server.addUser("ada", "pw-Ada-1")) << server.error().toStdString();
+        ASSERT_TRUE(server.start()) << "Prosody cannot start: " << server.error().toStdString();
+        if (test.trustCa)
+            qputenv("ZELVO_CA_FILE", server.caFile().toUtf8());
+        else
+            qunsetenv("ZELVO_CA_FILE");
+        services::Config::CHAT_SERVER_HOST = server.host() + ':' + QString::number(server.port());
+        storeAccount(server.jid("ada"), "pw-Ada-1");
+
+        auto& connection = ConnectionManager::getInstance();
+        QList<xmpp::Session::State> states;
+        QObject context;
+        QObject::connect(&connection.session(), &xmpp::Session::stateChanged, &context,
+                         [&](xmpp::Session::State state) { states << state; });
+        std::optional<xmpp::Session::Reason> ended;
+        QObject::connect(&connection.session(), &xmpp::Session::disconnected, &context,
+                         [&](xmpp::Session::Reason reason) { ended = reason; });
+        connection.reconnect();
+        ASSERT_EVENTUALLY(ended.has_value());
+        EXPECT_EQ(*ended, xmpp::Session::Reason::TlsFailed) << test.what;
+        EXPECT_FALSE(states.contains(xmpp::Session::State::Authenticating)) << test.what;
+        EXPECT_FALSE(server.log().contains("SASL")) << test.what;
+        EXPECT_TRUE(connection.reconnecting()) << test.what;
+        connection.disconnect();
+    }
+}
+
+TEST(ChatLogin, AServerThatAcceptsAndSaysNothingNeverHoldsTheClientUp)
+{
+    support::ManualClock clock;
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket*> accepted;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] { accepted << silent.nextPendingConnection(); });
+    services::Config::CHAT_SERVER_HOST = "127.0.0.1:" + QString::number(silent.serverPort());
+    storeAccount("ada@zelvo.test", "pw");
+
+    auto& connection = ConnectionManager::getInstance();
+    connection.reconnect();
+    int turns = 0;
+    ASSERT_EVENTUALLY(accepted.size() == 1 && ++turns > 20) << "the event loop keeps turning";
+    EXPECT_FALSE(connection.isLoggedIn());
+
+    clock.advance(xmpp::Session::AnswerLimit);
+    ASSERT_EVENTUALLY(connection.reconnecting());
+    clock.advance(ConnectionManager::DELAY_RECONNECTION);
+    ASSERT_EVENTUALLY(accepted.size() == 2) << "tried again after one period";
+}
+
+class ChatRestart : public Chat {
+protected:
+    support::ManualClock clock;
+};
+
+TEST_F(ChatRestart, AfterProsodyIsKilledAndStartedAgainTheClientIsBackWithinOnePeriod)
+{
+    ASSERT_NO_FATAL_FAILURE(logInClient());
+    servers.chat()->kill();
+    ASSERT_EVENTUALLY(!connection().isLoggedIn() && connection().reconnecting());
+    ASSERT_TRUE(servers.chat()->start()) << servers.chat()->error().toStdString();
+    clock.advance(ConnectionManager::DELAY_RECONNECTION);
+    ASSERT_EVENTUALLY(connection().isLoggedIn());
+    EXPECT_FALSE(connection().reconnecting());
+}
+
+TEST_F(Chat, WithoutAStoredAccountTheTimerTicksDoNothing)
+{
+    support::ManualClock clock;
+    services::Config::CHAT_SERVER_HOST = "127.0.0.1:1";
+    storeAccount("ada@zelvo.test", "pw");
+    connection().reconnect();
+    ASSERT_EVENTUALLY(connection().reconnecting());
+    MirunUserManager::getInstance().saveMirunUser(nullptr);
+    clock.advance(3 * ConnectionManager::DELAY_RECONNECTION);
+    support::processEvents();
+    EXPECT_EQ(connection().session().state(), xmpp::Session::State::Disconnected);
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/UserActivity.h"
+#include "messenger/manager/ConnectionManager.h"
+#include "messenger/manager/MirunUserManager.h"
+#include "services/Config.h"
+#include "support/Testing.h"
+#include "support/client/ServiceClient.h"
+
+namespace messenger::testing {
+
+/// Another user of the chat server, seen from outside the client: its account comes from the messenger
+/// stand-in and its session speaks to Prosody directly.
+struct Peer {
+    QString id;
+    QString jid;
+    QString password;
+    xmpp::Session session;
+    QList<xmpp::Message> messages;
+    QList<xmpp::Presence> presences;
+
+    /// The received messages that carry a body.
+    QList<xmpp::Message> bodies() const;
+};
+
+/// The client's messenger, logged in as Ada, against the stand-ins with a running Prosody.
+class Chat : public support::ServiceClientTest {
+protected:
+    static constexpr auto password = "Chat-Pa55word";
+
+    void SetUp() override;
+
+    /// Logs the client in to the messenger server and to the chat server.
+    void logInClient(const QString& email = "ada@example.test");
+    /// A peer logged in to both.
+    Peer& peer(const QString& email);
+    /// A request of the messenger server, as `me`, answered with its JSON.
+    json::Value call(bool post, const QString& path, const QString& me,
+                     const QList<std::pair<QString, QString>>& fields);
+
+    ConnectionManager& connection() { return ConnectionManager::getInstance(); }
+    std::shared_ptr<FriendModel> me() { return MirunUserManager::getInstance().getMirunUser(); }
+
+    std::vector<std::unique_ptr<Peer>> peers;
+};
+
+} // namespace messenger::testing

@@ -1,0 +1,239 @@
+#include "platform/av/media/PlaybackFixture.h"
+
+#include <QDir>
+
+#include <random>
+
+using av::Kind;
+using av::Playback;
+using avtest::Tags;
+
+namespace {
+
+Tags before(const Tags& tags, quint32 timestampMs)
+{
+    Tags result;
+    for (const auto& tag : tags) {
+        if (tag.timestampMs < timestampMs)
+            result << tag;
+    }
+    return result;
+}
+
+Tags from(const Tags& tags, quint32 timestampMs)
+{
+    Tags result;
+    for (const auto& tag : tags) {
+        if (tag.timestampMs >= timestampMs)
+            result << tag;
+    }
+    return result;
+}
+
+qint64 lastTimestamp(const Tags& tags)
+{
+    return std::ranges::max(tags, {}, &av::MediaFile::Tag::timestampMs).timestampMs;
+}
+
+} // namespace
+
+using avtest::PlaybackTest;
+
+TEST_F(PlaybackTest, ShowsTheFirstPictureAtOnceAndPlaysWhenTheBufferIsFull)
+{
+    const Tags stream = avtest::testStream(3);
+    QSignalSpy full(&playback, &Playback::bufferFull);
+    QSignalSpy empty(&playback, &Playback::bufferEmpty);
+    QSignalSpy sized(&playback, &Playback::sizeChanged);
+
+    push(before(stream, 500));
+    ASSERT_EVENTUALLY(!playback.frame().isNull());
+    EXPECT_EQ(playback.videoSize(), QSize(320, 180));
+    EXPECT_EQ(sized.size(), 1);
+    play(1s);
+    EXPECT_EQ(full.size(), 0);
+    EXPECT_EQ(playback.position(), 0ms);
+    EXPECT_NEAR(double(playback.bufferLength().count()), 480, 30);
+    EXPECT_EQ(playback.counters().picturesShown, 1);
+
+    push(from(stream, 500));
+    play(20ms);
+    EXPECT_EQ(full.size(), 1);
+    play(1s);
+    EXPECT_NEAR(double(playback.position().count()), 1000, 30);
+    EXPECT_NEAR(double(playback.bufferLength().count()), double(lastTimestamp(stream) - 1000), 30);
+    EXPECT_NEAR(double(playback.counters().picturesShown), 26, 2);
+    EXPECT_EQ(playback.counters().droppedLate, 0);
+
+    ASSERT_TRUE(playUntil([&] { return !empty.empty(); }, 3s));
+    EXPECT_NEAR(double(playback.position().count()), double(lastTimestamp(stream)), 20);
+    EXPECT_NEAR(double(playback.counters().soundFramesDecoded), 3 * 48000, 4800);
+    EXPECT_EQ(playback.bufferLength(), 0ms);
+    EXPECT_EQ(full.size(), 1);
+    EXPECT_EQ(sized.size(), 1);
+}
+
+TEST_F(PlaybackTest, PlaysOutOnceWhatWasPushedBeforeTheEnd)
+{
+    QSignalSpy empty(&playback, &Playback::bufferEmpty);
+    QSignalSpy playedOut(&playback, &Playback::playedOut);
+    const Tags stream = avtest::testStream(0.5); // shorter than the buffer time
+    push(stream);
+    playback.endOfStream();
+
+    ASSERT_TRUE(playUntil([&] { return !playedOut.empty(); }, 2s));
+    play(1s);
+    EXPECT_EQ(playedOut.size(), 1);
+    EXPECT_TRUE(empty.empty());
+    EXPECT_EQ(playback.counters().picturesShown, 13); // every picture, the last ones held back by the decoder too
+    EXPECT_EQ(playback.counters().droppedLate, 0);
+    // The last picture is due a little after the last tag arrived.
+    EXPECT_GE(playback.position().count(), lastTimestamp(stream));
+    EXPECT_LE(playback.position().count(), lastTimestamp(stream) + 100);
+}
+
+TEST_F(PlaybackTest, PlaysOnThroughSizeChangesAndTimestampJumps)
+{
+    struct Case {
+        const char* name;
+        qint64 secondStart;
+    };
+    for (const Case c : {Case{"a restart at 0", 0}, Case{"a leap ahead", 60'000}, Case{"a step back", 400}}) {
+        SCOPED_TRACE(c.name);
+        playback.flush();
+        QSignalSpy sized(&playback, &Playback::sizeChanged);
+        QSignalSpy playedOut(&playback, &Playback::playedOut);
+        const qint64 shown = playback.counters().picturesShown;
+        const Tags second = avtest::shifted(avtest::testStream(1, QStringLiteral("160x120")), c.secondStart);
+        push(avtest::testStream(1));
+        push(second);
+        playback.endOfStream();
+
+        ASSERT_TRUE(playUntil([&] { return !playedOut.empty(); }, 3s));
+        EXPECT_NEAR(double(playback.counters().picturesShown - shown), 50, 2);
+        EXPECT_EQ(playback.videoSize(), QSize(160, 120));
+        EXPECT_EQ(sized.size(), 2);
+        EXPECT_GE(playback.position().count(), lastTimestamp(second));
+        EXPECT_LE(playback.position().count(), lastTimestamp(second) + 100);
+        EXPECT_EQ(playback.counters().droppedLate, 0);
+        EXPECT_EQ(playback.counters().droppedUndecodable, 0);
+    }
+}
+
+TEST_F(PlaybackTest, StopsReadingWhilePausedAndKeepsItsQueuesBounded)
+{
+    const Tags stretch = avtest::testStream(2);
+    push(stretch);
+    play(1500ms);
+    QSignalSpy full(&playback, &Playback::bufferFull);
+    playback.pause();
+    const auto position = playback.position();
+    const qint64 shown = playback.counters().picturesShown;
+
+    for (int i = 1; i < 60; ++i) { // two minutes of stream, pushed as fast as it comes
+        push(avtest::shifted(stretch, 2000 * i));
+        play(10ms);
+    }
+    play(1s);
+    const auto counters = playback.counters();
+    EXPECT_EQ(playback.position(), position);
+    EXPECT_EQ(counters.picturesShown, shown);
+    EXPECT_LE(counters.picturesQueued, Playback::PictureQueue);
+    EXPECT_LE(counters.soundQueued, Playback::SoundQueue);
+    EXPECT_GT(counters.droppedQueueFull, 0);
+    EXPECT_NEAR(double(playback.bufferLength().count()),
+                double(std::chrono::milliseconds(Playback::QueueAhead).count()), 100);
+
+    playback.resume();
+    play(1s);
+    EXPECT_NEAR(double((playback.position() - position).count()), 1000, 30);
+    EXPECT_GT(playback.counters().picturesShown, shown + 20);
+    EXPECT_TRUE(full.empty());
+}
+
+TEST_F(PlaybackTest, FlushDropsWhatIsQueuedAndShowsTheNewPlaceAtOnce)
+{
+    const Tags stream = avtest::testStream(3);
+    QSignalSpy full(&playback, &Playback::bufferFull);
+    push(stream);
+    play(1s);
+    const QImage before = playback.frame();
+
+    playback.flush();
+    EXPECT_EQ(playback.bufferLength(), 0ms);
+    EXPECT_EQ(playback.frame(), before); // no black picture while seeking
+    const qint64 shown = playback.counters().picturesShown;
+    push(from(stream, 1920)); // from a key frame, as a server sends after a seek
+    ASSERT_EVENTUALLY(playback.counters().picturesShown == shown + 1);
+    EXPECT_EQ(playback.position(), 1920ms);
+    EXPECT_NE(playback.frame(), before);
+
+    play(100ms);
+    EXPECT_EQ(full.size(), 2);
+    EXPECT_NEAR(double(playback.position().count()), 2020, 20);
+}
+
+TEST_F(PlaybackTest, DropsTagsItCannotReadAndSkipsToTheNextKeyFrame)
+{
+    const Tags stream = avtest::testStream(1, QStringLiteral("320x180"), false);
+    playback.push(Kind::Video, 0, QByteArray("\x1f", 1));
+    playback.push(Kind::Audio, 0, QByteArray());
+    push(from(stream, 40)); // the configuration and the first key frame are missing
+    playback.push(Kind::Video, 0, stream[0].payload);
+    push(from(stream, 480));
+    playback.endOfStream();
+    QSignalSpy playedOut(&playback, &Playback::playedOut);
+    ASSERT_TRUE(playUntil([&] { return !playedOut.empty(); }, 3s));
+
+    const auto counters = playback.counters();
+    EXPECT_EQ(counters.droppedUnreadable, 2);
+    EXPECT_EQ(counters.skippedToKeyFrame, 24);
+    EXPECT_EQ(counters.picturesShown, 25 - 12);
+}
+
+TEST_F(PlaybackTest, OutlastsGarbageAndPlaysWhatFollows)
+{
+    // Heads of every codec, with bodies of noise: a hostile or broken stream.
+    std::mt19937 random(7);
+    const auto byte = [&] { return char(random() & 0xff); };
+    const char videoHeads[] = {0x12, 0x14, 0x15, 0x17, 0x27, 0x22};
+    const char audioHeads[] = {char(0xaf), 0x2e, 0x42, 0x52, 0x6a, char(0xb6)};
+    quint32 time = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const bool video = random() & 1;
+        QByteArray payload(1 + int(random() % 400), '\0');
+        std::ranges::generate(payload, byte);
+        payload[0] =
+            video ? videoHeads[random() % std::size(videoHeads)] : audioHeads[random() % std::size(audioHeads)];
+        if (payload.size() > 1 && random() % 4 == 0)
+            payload[1] = 0; // a configuration
+        time += random() % 3;
+        playback.push(video ? Kind::Video : Kind::Audio, time, payload);
+    }
+    QSignalSpy playedOut(&playback, &Playback::playedOut);
+    playback.endOfStream();
+    ASSERT_TRUE(playUntil([&] { return !playedOut.empty(); }, 20s));
+
+    playback.flush();
+    const qint64 shown = playback.counters().picturesShown;
+    push(avtest::testStream(1));
+    playback.endOfStream();
+    ASSERT_TRUE(playUntil([&] { return playedOut.size() == 2; }, 3s));
+    EXPECT_GE(playback.counters().picturesShown - shown, 24);
+    EXPECT_EQ(playback.videoSize(), QSize(320, 180));
+}
+
+TEST_F(PlaybackTest, LeavesNoThreadBehindAcrossManyChannelChanges)
+{
+    const auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).count(); };
+    const Tags stream = avtest::testStream(0.5);
+    const auto before = threads();
+    for (int change = 0; change < 30; ++change) {
+        av::Playback channel;
+        for (const auto& tag : stream)
+            channel.push(tag.kind, tag.timestampMs, tag.payload);
+        ASSERT_EVENTUALLY(!channel.frame().isNull());
+    }
+    support::processEvents();
+    EXPECT_EQ(threads(), before);
+}

@@ -1,0 +1,59 @@
+#include "demo/PublicChat.h"
+
+#include <nlohmann/json.hpp>
+
+namespace demo {
+namespace {
+
+Answer answer(const nlohmann::json& value)
+{
+    return {QByteArray::fromStdString(value.dump())};
+}
+
+} // namespace
+
+PublicChat::PublicChat(HttpServer& http, const QString& root)
+{
+    // A little of each channel's past, from before the first viewer's server time.
+    for (const char* session : {"101", "102", "104"}) {
+        post(session, "Mara", "Evening, everyone!");
+        post(session, "Tomasz", "Good picture tonight.");
+    }
+
+    http.handle(root + "getTime", [this](const Received&) {
+        return answer({{"serverTime", serverTime().toStdString()}});
+    });
+
+    http.handle(root + "listChat", [this](const Received& request) {
+        const QString session = request.fields.value("session_id");
+        const QString after = request.fields.value("chat_date");
+        nlohmann::json list = nlohmann::json::array();
+        for (const Line& line : lines_)
+            if (line.session_id == session && line.chat_date > after)
+                list.push_back({{"session_id", line.session_id.toStdString()},
+                                {"account_id", line.account_id.toStdString()},
+                                {"display_name", line.display_name.toStdString()},
+                                {"message", line.message.toStdString()},
+                                {"chat_date", line.chat_date.toStdString()}});
+        return answer({{"rcode", "SUCCESS"}, {"list", list}});
+    });
+
+    http.handle(root + "addChat", [this](const Received& request) {
+        const QString message = request.fields.value("message");
+        const QString session = request.fields.value("session_id");
+        if (message.isEmpty() || session.isEmpty())
+            return answer({{"rcode", "FAILED"}});
+        const QString account = request.fields.value("account_id");
+        post(session, "Viewer " + account, message);
+        lines_.back().account_id = account;
+        return answer({{"rcode", "SUCCESS"}});
+    });
+}
+
+void PublicChat::post(const QString& session, const QString& displayName, const QString& message)
+{
+    now_ = now_.addSecs(1);
+    lines_.push_back({session, "", displayName, message, serverTime()});
+}
+
+} // namespace demo

@@ -1,0 +1,137 @@
+// zelvo-gallery: every screen of the client in each of its states, for developers.
+//
+//   zelvo-gallery --list                                   names the scenes
+//   zelvo-gallery NAME                                     opens one in a window
+//   zelvo-gallery --shots DIR [--size WxH] [--lang CODE]   saves NAME.png of each, without a display
+
+#include "gallery/Backdrop.h"
+#include "gallery/Scene.h"
+
+#include "platform/device/Device.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/Translations.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+namespace {
+
+// In --shots a warning of the QML engine is a broken scene, and the run fails.
+int qmlWarnings = 0;
+QtMessageHandler defaultHandler = nullptr;
+
+void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QByteArrayView category(context.category ? context.category : "");
+    if ((type == QtWarningMsg || type == QtCriticalMsg) &&
+        (category.startsWith("qml") || category.startsWith("js") || message.contains(QLatin1String(".qml:")) ||
+         message.contains(QLatin1String("qrc:"))))
+        ++qmlWarnings;
+    defaultHandler(type, context, message);
+}
+
+struct Show {
+    QQuickWindow window;
+    gallery::Backdrop backdrop;
+    std::unique_ptr<gallery::Context> context;
+
+    Show(QSize size, const gallery::Scene& scene)
+    {
+        window.resize(size);
+        window.setColor(Qt::black);
+        window.setTitle(QStringLiteral("Zelvo gallery: %1").arg(scene.name));
+        backdrop.setParentItem(window.contentItem());
+        backdrop.setSize(size);
+        QObject::connect(window.contentItem(), &QQuickItem::widthChanged, &backdrop,
+                         [this] { backdrop.setSize(window.contentItem()->size()); });
+        QObject::connect(window.contentItem(), &QQuickItem::heightChanged, &backdrop,
+                         [this] { backdrop.setSize(window.contentItem()->size()); });
+        context = std::make_unique<gallery::Context>(backdrop);
+        window.show();
+        scene.build(*context);
+        context->settle();
+    }
+
+    ~Show()
+    {
+        context.reset();
+        backdrop.setParentItem(nullptr);
+    }
+};
+
+int saveShots(const QString& folder, QSize size)
+{
+    QDir().mkpath(folder);
+    defaultHandler = qInstallMessageHandler(countQmlWarnings);
+    ui::Theme::of(ui::engine()).animated(false);
+    int failures = 0;
+    for (const gallery::Scene& scene : gallery::scenes()) {
+        Show show(size, scene);
+        for (int i = 0; i < 5; ++i)
+            show.context->settle();
+        const QString file = QDir(folder).filePath(scene.name + QStringLiteral(".png"));
+        if (!show.window.grabWindow().save(file)) {
+            std::fprintf(stderr, "Could not save %s\n", qPrintable(file));
+            ++failures;
+        }
+    }
+    std::printf("%zu scenes in %s\n", gallery::scenes().size(), qPrintable(folder));
+    if (qmlWarnings > 0)
+        std::fprintf(stderr, "%d QML warnings\n", qmlWarnings);
+    return failures == 0 && qmlWarnings == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool shots = std::any_of(argv + 1, argv + argc, [](const char* arg) { return qstrcmp(arg, "--shots") == 0; });
+    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if ((shots || !display) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Every screen of the client in each of its states."));
+    parser.addHelpOption();
+    const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Names the scenes."));
+    const QCommandLineOption shotsOption(QStringLiteral("shots"), QStringLiteral("Saves NAME.png of each scene."),
+                                         QStringLiteral("DIR"));
+    const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("The window's size."),
+                                        QStringLiteral("WxH"), QStringLiteral("1280x720"));
+    const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("The language, en_US or zh_CN."),
+                                        QStringLiteral("CODE"), QStringLiteral("en_US"));
+    parser.addOptions({list, shotsOption, sizeOption, langOption});
+    parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("The scene to open."));
+    parser.process(application);
+
+    const auto size = device::parseSize(parser.value(sizeOption));
+    if (!size) {
+        std::fprintf(stderr, "--size takes WxH, such as 800x480\n");
+        return 2;
+    }
+    ui::useLanguage(parser.value(langOption));
+
+    if (parser.isSet(list)) {
+        for (const gallery::Scene& scene : gallery::scenes())
+            std::printf("%s\n", qPrintable(scene.name));
+        return 0;
+    }
+    if (parser.isSet(shotsOption))
+        return saveShots(parser.value(shotsOption), *size);
+
+    const QStringList names = parser.positionalArguments();
+    const auto all = gallery::scenes();
+    const auto found = std::ranges::find(all, names.value(0), &gallery::Scene::name);
+    if (names.size() != 1 || found == all.end()) {
+        std::fprintf(stderr, "Name one scene of --list\n");
+        return 2;
+    }
+    Show show(*size, *found);
+    return QGuiApplication::exec();
+}
