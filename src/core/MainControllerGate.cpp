@@ -16,7 +16,7 @@ void MainController::prepareForSubscription()
     if ((!apps_ || apps_->iscom() != 1) && !DUMMY_SUBSCRIBE)
         return;
     gateHolds_ = true;
-    target_.controlBar()->visible(false);
+    target_.playerControl().visible(false);
     UserActivity& store = UserActivity::getInstance();
     if (!store.getCustomer() && services::Config::FORCE_LOGIN) {
         store.saveCustomer(nullptr);
@@ -34,7 +34,7 @@ void MainController::prepareForSubscription()
             [this, service] {
                 if (service->rcode() == 1 && !DUMMY_SUBSCRIBE) {
                     alert_->close();
-                    target_.controlBar()->show(true);
+                    target_.playerControl().show(true);
                     if (QObject* page =
                             target_.miscellaneousFrame() ? target_.miscellaneousFrame()->subscription_form() : nullptr)
                         callIfPresent(page, "refreshPackageTypeList");
@@ -63,14 +63,14 @@ void MainController::prepareForSubscription()
 void MainController::gatePassed()
 {
     gateHolds_ = false;
-    target_.controlBar()->show(true);
+    target_.playerControl().show(true);
     callIfPresent(target_.part("chatComponent"), "initializeChatComponent");
 }
 
 void MainController::gateFailed()
 {
     // The bar stays hidden and disabled: closing the box leaves the picture alone on the screen.
-    target_.controlBar()->enabled(false);
+    target_.playerControl().enabled(false);
     alert_->setMessage(qtTrId("httprequesterror"));
     alert_->showClose(true);
 }

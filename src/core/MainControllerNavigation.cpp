@@ -103,7 +103,7 @@ void MainController::disposeWebView()
 
 void MainController::viewChannelSchedule(std::shared_ptr<model::Channel> channel)
 {
-    ControlBar& bar = *target_.controlBar();
+    component::PlayerControl& bar = *target_.controlBar();
     if (!channel)
         channel = UserActivity::getInstance().getLastViewed();
     if (!channel) {
@@ -311,13 +311,14 @@ void MainController::openQrScanView()
 
 void MainController::clearScreen()
 {
-    ControlBar& bar = *target_.controlBar();
+    component::PlayerControl& bar = *target_.controlBar();
     if (bar.anyToggleSelected() || target_.currentState() != MainControllerView::DEFAULT_STATE) {
         bar.deselectAll();
         target_.setCurrentState(MainControllerView::DEFAULT_STATE);
         return;
     }
-    bar.visible(!bar.visible());
+    ui::Control& shown = target_.playerControl();
+    shown.visible(!shown.visible());
 }
 
 void MainController::changeClickSoundEffect()

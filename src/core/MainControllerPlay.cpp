@@ -62,7 +62,7 @@ void MainController::remoteEventListener()
 
 void MainController::playerControlEventListener()
 {
-    ControlBar& bar = *target_.controlBar();
+    component::PlayerControl& bar = *target_.controlBar();
     const PlaybackParts& parts = target_.playback();
     bar.btnFullscreen()->show(false);
     bar.isPlay(false);
@@ -84,14 +84,13 @@ void MainController::playerControlEventListener()
     });
     connect(bar.btnPause(), &ui::Button::clicked, this, [this] { pause(); });
     connect(bar.btnStop(), &ui::Button::clicked, this, [this] { stop(); });
-    connect(&bar, &ControlBar::stopRequested, this, [this] { stop(); });
-    connect(&bar, &ControlBar::seekBarChangeStart, this, [this] {
+    connect(bar.seekBar(), &component::SeekBar::changeStart, this, [this] {
         if (MainPlayer* player = target_.playback().mainPlayer)
             player->setSeekBarChangeStart(true);
     });
-    connect(&bar, &ControlBar::seekBarChangeEnd, this, [this, &bar] {
+    connect(bar.seekBar(), &component::SeekBar::changeEnd, this, [this](double value) {
         if (MainPlayer* player = target_.playback().mainPlayer)
-            player->seekBarChangeEnd(static_cast<int>(bar.seekValue()));
+            player->seekBarChangeEnd(static_cast<int>(value));
     });
     connect(bar.btnSchedule(), &ui::Button::clicked, this, [this, &bar] {
         if (bar.btnSchedule()->selected())
@@ -137,7 +136,7 @@ void MainController::playerControlEventListener()
 void MainController::onPlayerPlay(const QVariantMap& message)
 {
     MainPlayer& player = *target_.playback().mainPlayer;
-    ControlBar& bar = *target_.controlBar();
+    component::PlayerControl& bar = *target_.controlBar();
     const int code = message.value("code").toInt();
     if (code == -1) {
         bar.isPlay(false);
@@ -167,7 +166,7 @@ void MainController::onPlayerPlay(const QVariantMap& message)
     if (const auto program = player.program())
         store.saveLastProgram(program.get());
     const double duration = message.value("duration").toDouble();
-    bar.seekMaximum(duration);
+    bar.seekBar()->maximum(duration);
     bar.seekBarEnd()->text(hoursMinutesSeconds(duration));
     bar.title(message.value("title").toString());
     const auto item = player.getContent();
@@ -190,11 +189,11 @@ void MainController::onPlayerPlay(const QVariantMap& message)
 void MainController::onPlayerPlaying(const QVariantMap& message)
 {
     MainPlayer& player = *target_.playback().mainPlayer;
-    ControlBar& bar = *target_.controlBar();
+    component::PlayerControl& bar = *target_.controlBar();
     switch (message.value("code").toInt()) {
     case 2:
         if (player.mode() == VIDEO_ON_DEMAND) {
-            bar.seekValue(player.seekTime());
+            bar.seekBar()->value(player.seekTime());
             bar.btnSchedule()->show(false);
         } else {
             bar.btnSchedule()->show(true);
@@ -279,7 +278,7 @@ void MainController::play(std::shared_ptr<model::Channel> channel, std::shared_p
 void MainController::handOver(StreamLookup& lookup, std::shared_ptr<model::Channel> channel,
                               std::shared_ptr<model::Program> program, int playListIdx, double seekTime)
 {
-    ControlBar& bar = *target_.controlBar();
+    component::PlayerControl& bar = *target_.controlBar();
     // A new play ends the paused state.
     bar.isPause(false);
     bar.btnPause()->show(true);
@@ -345,7 +344,7 @@ void MainController::playPip(std::shared_ptr<model::Channel> channel, std::share
 
 void MainController::pause()
 {
-    ControlBar& bar = *target_.controlBar();
+    component::PlayerControl& bar = *target_.controlBar();
     bar.isPause(true);
     bar.btnPause()->show(false);
     bar.btnPlay()->show(true);
@@ -369,7 +368,7 @@ void MainController::stop()
     mainLookup_.reset();
     target_.mainPlayer()->show(false);
     target_.appsImage()->show(true);
-    ControlBar& bar = *target_.controlBar();
+    component::PlayerControl& bar = *target_.controlBar();
     bar.isPause(false);
     bar.isPlay(false);
     bar.mode(0);

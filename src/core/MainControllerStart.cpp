@@ -96,7 +96,7 @@ void MainController::loadAppsImage()
 
 void MainController::prepareControlBar()
 {
-    ControlBar& bar = *target_.controlBar();
+    component::PlayerControl& bar = *target_.controlBar();
     const auto channel = UserActivity::getInstance().getLastViewed();
     if (!channel) {
         bar.btnPlay()->show(false);
@@ -113,7 +113,7 @@ void MainController::prepareControlBar()
 
 void MainController::back()
 {
-    ControlBar& bar = *target_.controlBar();
+    component::PlayerControl& bar = *target_.controlBar();
     if (bar.anyToggleSelected()) {
         bar.deselectAll();
         if (webViewCreated_)

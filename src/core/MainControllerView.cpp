@@ -8,7 +8,7 @@ namespace core {
 
 MainControllerView::MainControllerView(QQuickItem* parent) : ui::Screen(parent)
 {
-    controlBar_.setObjectName("playerControl");
+    barShown_.setObjectName("playerControlPlace");
     clickSound_.setObjectName("soundEffect");
     browserHeader()->show(false);
     pipComponent()->show(false);
@@ -35,22 +35,23 @@ MainControllerView::MainControllerView(QQuickItem* parent) : ui::Screen(parent)
         {"channelViewDetailState", holds(true, true, "", true, true, false)},
         {"contentDetailState", holds(false, true, "contentDetailComponent", true, true, false)},
     });
-    // The page host goes with the user menu.
-    connect(controlBar_.btnUser(), &ui::Button::selectedChanged, this, [this] {
-        if (!controlBar_.btnUser()->selected())
-            pageHostShown(false);
-    });
 }
 
 MainControllerView::~MainControllerView()
 {
     controller_.reset();
-    delete layout(); // before the control bar that its bindings read
+    delete layout(); // before the controls that its bindings read
 }
 
 void MainControllerView::completed()
 {
     miscellaneousFrame_ = layout()->findChild<Miscellaneous*>("miscellaneousFrame");
+    bar_ = layout()->findChild<component::PlayerControl*>("playerControl");
+    // The page host goes with the user menu.
+    connect(bar_->btnUser(), &ui::Button::selectedChanged, this, [this] {
+        if (!bar_->btnUser()->selected())
+            pageHostShown(false);
+    });
     // The controller's start touches the players, so they exist before it.
     playback_ = PlaybackParts::make(*this);
     controller_ = std::make_unique<MainController>(*this);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "component/PlayerControl.h"
 #include "component/kit/MainView.h"
 #include "core/ClickSound.h"
-#include "core/ControlBar.h"
 #include "core/Miscellaneous.h"
 #include "core/Playback.h"
 #include "platform/ui/Screen.h"
@@ -20,7 +20,6 @@ class MainController;
 class MainControllerView : public ui::Screen, public kit::MainView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(core::ControlBar* controlBar READ controlBar CONSTANT)
     Q_PROPERTY(core::ClickSound* soundEffect READ soundEffect CONSTANT)
     /// The application picture's file, shown while nothing plays.
     ZELVO_PROPERTY(QUrl, appsImageSource)
@@ -38,6 +37,7 @@ public:
     static constexpr auto DEFAULT_STATE = "default";
 
     ZELVO_CONTROL(ui::Control, appsImage)
+    Q_PROPERTY(ui::Control* barShown READ barShown CONSTANT)
     ZELVO_CONTROL(ui::Control, mainPlayer)
     ZELVO_CONTROL(ui::Control, pipComponent)
     ZELVO_CONTROL(ui::Control, adsComponent)
@@ -52,6 +52,7 @@ public:
     /// Null until the view is complete, then the same controller until the view ends.
     MainController* controller() const { return controller_.get(); }
     ClickSound* soundEffect() { return &clickSound_; }
+    ui::Control* barShown() { return &barShown_; }
     /// Null until the layout is made.
     Miscellaneous* miscellaneousFrame() const { return miscellaneousFrame_; }
     /// The part that stands in the named place ("menuListComponent", "vodViewFrame"...), or null while the place
@@ -70,19 +71,20 @@ public:
     /// The resolution panel's choice and automatic switch, for the main player.
     void changeResolution(int index);
     void autoResToggle(bool on);
-    ControlBar* controlBar() { return &controlBar_; }
+    /// The control bar's look and its buttons; null until the layout is made.
+    component::PlayerControl* controlBar() const { return bar_; }
 
     // kit::MainView
     QQuickItem* item() override { return this; }
     const QString& currentState() const override { return ui::Screen::currentState(); }
     void setCurrentState(const QString& name) override { ui::Screen::setCurrentState(name); }
-    ui::Control& playerControl() override { return controlBar_; }
-    ui::Button& btnChannel() override { return *controlBar_.btnChannel(); }
-    ui::Button& btnSchedule() override { return *controlBar_.btnSchedule(); }
-    ui::Button& btnVodDetail() override { return *controlBar_.btnVodDetail(); }
-    ui::Button& btnChat() override { return *controlBar_.btnChat(); }
-    ui::Button& btnUser() override { return *controlBar_.btnUser(); }
-    ui::Button& btnSetting() override { return *controlBar_.btnSetting(); }
+    ui::Control& playerControl() override { return barShown_; }
+    ui::Button& btnChannel() override { return *bar_->btnChannel(); }
+    ui::Button& btnSchedule() override { return *bar_->btnSchedule(); }
+    ui::Button& btnVodDetail() override { return *bar_->btnVodDetail(); }
+    ui::Button& btnChat() override { return *bar_->btnChat(); }
+    ui::Button& btnUser() override { return *bar_->btnUser(); }
+    ui::Button& btnSetting() override { return *bar_->btnSetting(); }
     component::CustomerMenu* customerMenuComponent() override;
     component::Chat* publicChat() override;
     messenger::IndexView* chatComponent() override { return nullptr; }
@@ -116,7 +118,9 @@ protected:
     void completed() override;
 
 private:
-    ControlBar controlBar_;
+    /// The bar as a whole: shown, given room and enabled.
+    ui::Control barShown_;
+    QPointer<component::PlayerControl> bar_;
     ClickSound clickSound_;
     QPointer<Miscellaneous> miscellaneousFrame_;
     PlaybackParts playback_;

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import ui
 import core
+import component
 
 // The main screen: the video fills the window and everything else floats over it. Each named place holds the part
 // of another area of the client once that part is provided; until then it stays empty and takes no room.
@@ -9,7 +10,7 @@ Rectangle {
     id: layout
 
     required property MainControllerView screen
-    readonly property ControlBar bar: screen.controlBar
+    readonly property PlayerControl bar: playerControl
     readonly property real panelWidth: Math.min(width * 0.38, 440)
 
     color: "black"
@@ -103,6 +104,10 @@ Rectangle {
                 visible: layout.screen.statePanel === "contentDetailComponent"
                 Layout.fillHeight: true
                 Layout.preferredWidth: layout.panelWidth
+                ContentDetail {
+                    objectName: "contentDetailComponent"
+                    anchors.fill: parent
+                }
             }
             Reveal {
                 objectName: "menuListComponent"
@@ -110,6 +115,10 @@ Rectangle {
                 shown: layout.screen.panelAreaPlace && layout.bar.btnChannel.selected
                 Layout.fillHeight: true
                 Layout.preferredWidth: layout.panelWidth
+                MenuList {
+                    objectName: "menuListComponent"
+                    anchors.fill: parent
+                }
             }
             Reveal {
                 objectName: "scheduleListComponent"
@@ -117,6 +126,10 @@ Rectangle {
                 shown: layout.screen.panelAreaPlace && layout.bar.btnSchedule.selected
                 Layout.fillHeight: true
                 Layout.preferredWidth: layout.panelWidth
+                ScheduleList {
+                    objectName: "scheduleListComponent"
+                    anchors.fill: parent
+                }
             }
             Item { Layout.fillWidth: true }
         }
@@ -124,11 +137,17 @@ Rectangle {
         Reveal {
             objectName: "playerControlPlace"
             edge: Qt.BottomEdge
-            shown: layout.screen.controlBarPlace && layout.bar.visible
-            visible: layout.screen.controlBarPlace && (layout.bar.visible || layout.bar.includeInLayout)
-            enabled: layout.bar.enabled
+            shown: layout.screen.controlBarPlace && layout.screen.barShown.visible
+            visible: layout.screen.controlBarPlace && (layout.screen.barShown.visible || layout.screen.barShown.includeInLayout)
+            enabled: layout.screen.barShown.enabled
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.touchTarget * 2
+            Layout.preferredHeight: playerControl.implicitHeight > 0 ? playerControl.implicitHeight : Theme.touchTarget * 2
+
+            PlayerControl {
+                id: playerControl
+                objectName: "playerControl"
+                anchors.fill: parent
+            }
         }
     }
 
@@ -166,18 +185,30 @@ Rectangle {
             anchors.fill: parent
             edge: Qt.RightEdge
             shown: layout.bar.btnChat.selected
+            Chat {
+                objectName: "publicChat"
+                anchors.fill: parent
+            }
         }
         Reveal {
             objectName: "customerMenuComponent"
             anchors.fill: parent
             edge: Qt.RightEdge
             shown: layout.bar.btnUser.selected
+            CustomerMenu {
+                objectName: "customerMenuComponent"
+                anchors.fill: parent
+            }
         }
         Reveal {
             objectName: "settingComponent"
             anchors.fill: parent
             edge: Qt.RightEdge
             shown: layout.bar.btnSetting.selected
+            Setting {
+                objectName: "settingComponent"
+                anchors.fill: parent
+            }
         }
         // The messenger panel, whose public chat stands with the chat panel.
         Item { objectName: "chatComponent" }

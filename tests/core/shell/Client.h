@@ -93,7 +93,7 @@ protected:
 
     core::MainControllerView& view() { return *splash.mainView(); }
     core::MainController& controller() { return *view().controller(); }
-    core::ControlBar& bar() { return *view().controlBar(); }
+    component::PlayerControl& bar() { return *view().controlBar(); }
 
     support::ManualClock clock;
     // Outlives the view, whose controller owns the lookups.

@@ -178,7 +178,7 @@ TEST_F(GateTest, WithoutACustomerTheBarHidesAndNothingIsAsked)
 {
     startClient();
     EXPECT_TRUE(controller().gateHolds());
-    EXPECT_FALSE(bar().visible());
+    EXPECT_FALSE(view().playerControl().visible());
     EXPECT_EQ(subscriptions.asked, 0);
 }
 
@@ -198,7 +198,7 @@ TEST_F(GateTest, ALaunchLinkWaitsForTheGateAndARemotePlayIsIgnored)
     subscriptions.code = 1;
     emit subscriptions.HTTPSubscriptionCompleted();
     EXPECT_FALSE(controller().gateHolds());
-    EXPECT_TRUE(bar().visible());
+    EXPECT_TRUE(view().playerControl().visible());
     EXPECT_FALSE(controller().alert().isOpen());
     clock.advance(1000ms);
     ASSERT_EQ(lookups.size(), 1u);
@@ -210,8 +210,8 @@ TEST_F(GateTest, AFailedCheckDisablesTheBarAndSaysSo)
     storeCustomer();
     startClient();
     emit subscriptions.HTTPError();
-    EXPECT_FALSE(bar().enabled());
-    EXPECT_FALSE(bar().visible());
+    EXPECT_FALSE(view().playerControl().enabled());
+    EXPECT_FALSE(view().playerControl().visible());
     EXPECT_EQ(controller().alert().message(), qtTrId("httprequesterror"));
     EXPECT_TRUE(controller().alert().closeShown());
     emit subscriptions.HTTPSubscriptionCompleted();
@@ -235,7 +235,7 @@ TEST_F(ControllerTest, AServiceThatDoesNotChargeRunsNoGate)
 {
     startClient();
     EXPECT_FALSE(controller().gateHolds());
-    EXPECT_TRUE(bar().visible());
+    EXPECT_TRUE(view().playerControl().visible());
 }
 
 struct LastViewedCase {
@@ -420,7 +420,7 @@ TEST_F(BrowserTest, APageOpensBelowTheHeaderAndItsCloseClearsTheScreen)
     support::processEvents();
     EXPECT_FALSE(controller().webView());
     EXPECT_FALSE(stage.showing("browserHeader"));
-    EXPECT_FALSE(bar().visible()) << "the close is a tap on the video";
+    EXPECT_FALSE(view().playerControl().visible()) << "the close is a tap on the video";
 }
 
 class LoginGateTest : public GateTest {
@@ -435,7 +435,7 @@ protected:
 TEST_F(LoginGateTest, TheForcedLoginRunsTheGateAgainOnSuccess)
 {
     startClient();
-    EXPECT_FALSE(bar().visible());
+    EXPECT_FALSE(view().playerControl().visible());
     EXPECT_EQ(subscriptions.asked, 0) << "nobody to ask for";
     stage.tap("btnLogin");
     EXPECT_FALSE(stage.showing("btnLogin")) << "the dialog closed";
@@ -443,7 +443,7 @@ TEST_F(LoginGateTest, TheForcedLoginRunsTheGateAgainOnSuccess)
     EXPECT_EQ(controller().alert().message(), "Please wait…");
     subscriptions.code = 1;
     emit subscriptions.HTTPSubscriptionCompleted();
-    EXPECT_TRUE(bar().visible());
+    EXPECT_TRUE(view().playerControl().visible());
 
     // The account page's logout stops what was on its way and asks for a login at once.
     controller().play(channelRecord("3"));
@@ -503,7 +503,7 @@ TEST_F(PlanChooserTest, APurchasePassesTheGateAndTheChoosersLogoutAsksForALogin)
     EXPECT_EQ(chooser->size(), view().size());
 
     stage.tap("btnPay");
-    EXPECT_TRUE(bar().visible());
+    EXPECT_TRUE(view().playerControl().visible());
     EXPECT_FALSE(controller().gateHolds());
     EXPECT_TRUE(stage.showing("btnPay")) << "the chooser stays with its thanks";
 
@@ -513,7 +513,7 @@ TEST_F(PlanChooserTest, APurchasePassesTheGateAndTheChoosersLogoutAsksForALogin)
     EXPECT_FALSE(core::UserActivity::getInstance().getCustomer());
     EXPECT_TRUE(core::UserActivity::getInstance().getMirunUserFields().is_null());
     EXPECT_EQ(bar().mode(), 0) << "playback stopped through the bar";
-    EXPECT_FALSE(bar().visible());
+    EXPECT_FALSE(view().playerControl().visible());
     stage.settle();
     EXPECT_TRUE(stage.showing("btnLogin"));
 }

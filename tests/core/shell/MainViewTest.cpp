@@ -30,9 +30,9 @@ TEST_F(MainViewTest, ATapOnThePictureTogglesTheBarUnlessAPanelOrAStateIsOpen)
 {
     startClient();
     stage.tap("appsImage");
-    EXPECT_FALSE(bar().visible());
+    EXPECT_FALSE(view().playerControl().visible());
     stage.tap("appsImage");
-    EXPECT_TRUE(bar().visible());
+    EXPECT_TRUE(view().playerControl().visible());
 
     bar().btnUser()->click();
     bar().btnChannel()->click();
@@ -41,12 +41,12 @@ TEST_F(MainViewTest, ATapOnThePictureTogglesTheBarUnlessAPanelOrAStateIsOpen)
     EXPECT_TRUE(bar().btnChannel()->selected()) << "code selects one toggle alone";
     stage.tap("appsImage");
     EXPECT_FALSE(bar().anyToggleSelected());
-    EXPECT_TRUE(bar().visible()) << "closing the panels leaves the bar as it was";
+    EXPECT_TRUE(view().playerControl().visible()) << "closing the panels leaves the bar as it was";
 
     view().setCurrentState("contentDetailState");
     stage.tap("appsImage");
     EXPECT_EQ(view().currentState(), "default");
-    EXPECT_TRUE(bar().visible());
+    EXPECT_TRUE(view().playerControl().visible());
 }
 
 struct StateCase {

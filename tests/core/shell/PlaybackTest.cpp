@@ -99,7 +99,7 @@ TEST_F(PlaybackTest, AVideoSetsTheSeekBarTitleAndTickerWhoseTapOpensThatItemsPag
               item("Second film", 2, 60, "Another", "http://127.0.0.1:1/b"), item("Third film", 2, 60)},
              model::make<model::Program>(&programSource));
     EXPECT_EQ(bar().mode(), 2);
-    EXPECT_EQ(bar().seekMaximum(), 3723);
+    EXPECT_EQ(bar().seekBar()->maximum(), 3723);
     EXPECT_EQ(bar().seekBarEnd()->text(), "01:02.03");
     EXPECT_EQ(bar().title(), "First film");
     EXPECT_EQ(core::UserActivity::getInstance().getLastProgram()->program_id(), "12");
@@ -140,7 +140,7 @@ TEST_F(PlaybackTest, PlayerEventsMoveTheBarAndThePlaylist)
     EXPECT_TRUE(bar().isPlay());
     player.setSeekTime(30);
     emit player.playing({{"code", 2}, {"seekbar_value", 30}});
-    EXPECT_EQ(bar().seekValue(), 30);
+    EXPECT_EQ(bar().seekBar()->value(), 30);
     EXPECT_FALSE(bar().btnSchedule()->visible());
     emit player.playing({{"code", 3}, {"player_status", "<i>1.2 Mbps</i>"}});
     EXPECT_EQ(bar().status(), "<i>1.2 Mbps</i>");
@@ -158,9 +158,9 @@ TEST_F(PlaybackTest, PlayerEventsMoveTheBarAndThePlaylist)
     EXPECT_EQ(player.flags, (std::array<bool, 3>{true, false, false}));
     EXPECT_FALSE(bar().isPause());
 
-    bar().seekDragStart();
+    bar().seekBar()->dragStart();
     EXPECT_TRUE(player.seekDragging);
-    bar().seekDragEnd(41.8);
+    bar().seekBar()->dragEnd(41.8);
     EXPECT_EQ(player.seekedTo, 41);
 
     emit player.playing({{"code", 7}});
