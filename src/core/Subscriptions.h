@@ -9,7 +9,7 @@ namespace core {
 class Subscriptions : public QObject {
     Q_OBJECT
 public:
-    /// The service the gate asks from now on; null when none is bound, and the gate then stops before asking.
+    /// The service the gate asks from now on; without one bound, the customer service.
     static void bind(Subscriptions* service);
     static Subscriptions* instance();
 
