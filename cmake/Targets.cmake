@@ -39,7 +39,15 @@ function(_zelvo_files out folders)
 endfunction()
 
 function(_zelvo_set_up target pch folders)
-    _zelvo_files(sources "${folders}" cpp h)
+    set(sources)
+    # A target that names only single files takes no folder.
+    if(folders OR NOT _zelvo_extra_files)
+        _zelvo_files(sources "${folders}" cpp h)
+    endif()
+    foreach(excluded IN LISTS _zelvo_excluded_files)
+        get_filename_component(excluded ${excluded} ABSOLUTE)
+        list(REMOVE_ITEM sources ${excluded})
+    endforeach()
     target_sources(${target} PRIVATE ${sources} ${_zelvo_extra_files})
     # "platform/base/Timer.h", "demo/Servers.h" and "support/Waiting.h" are all spelled from their root.
     file(RELATIVE_PATH place ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -51,18 +59,21 @@ function(_zelvo_set_up target pch folders)
     set_property(GLOBAL APPEND PROPERTY ZELVO_TARGETS ${target})
 endfunction()
 
-# zelvo_library(target [FOLDERS ...] [FILES ...] [LINKS ...]): plain C++. FILES adds single files of other folders.
+# zelvo_library(target [FOLDERS ...] [FILES ...] [EXCLUDE ...] [LINKS ...]): plain C++. FILES adds single files of
+# other folders, EXCLUDE leaves out files of its own that another target builds.
 function(zelvo_library target)
-    cmake_parse_arguments(arg "" "" "FOLDERS;FILES;LINKS" ${ARGN})
+    cmake_parse_arguments(arg "" "" "FOLDERS;FILES;EXCLUDE;LINKS" ${ARGN})
     add_library(${target} STATIC)
     set(_zelvo_extra_files ${arg_FILES})
+    set(_zelvo_excluded_files ${arg_EXCLUDE})
     _zelvo_set_up(${target} pch_core "${arg_FOLDERS}" ${arg_LINKS})
 endfunction()
 
-# zelvo_program(target [FOLDERS ...] [LINKS ...]): lands in bin/.
+# zelvo_program(target [FOLDERS ...] [FILES ...] [LINKS ...]): lands in bin/.
 function(zelvo_program target)
-    cmake_parse_arguments(arg "" "" "FOLDERS;LINKS" ${ARGN})
+    cmake_parse_arguments(arg "" "" "FOLDERS;FILES;LINKS" ${ARGN})
     add_executable(${target})
+    set(_zelvo_extra_files ${arg_FILES})
     _zelvo_set_up(${target} pch_core "${arg_FOLDERS}" ${arg_LINKS})
 endfunction()
 

@@ -747,5 +747,21 @@
         <source>Password</source>
         <translation>Password</translation>
     </message>
+    <message id="tryagain">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="unalbetologintochatserver">
+        <source>Unable to log in to the chat server</source>
+        <translation>Unable to log in to the chat server</translation>
+    </message>
+    <message id="browserclose">
+        <source>Close the page</source>
+        <translation>Close the page</translation>
+    </message>
+    <message id="catalogue">
+        <source>Video on demand</source>
+        <translation>Video on demand</translation>
+    </message>
 </context>
 </TS>

@@ -747,5 +747,21 @@
         <source>Password</source>
         <translation>密码</translation>
     </message>
+    <message id="tryagain">
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message id="unalbetologintochatserver">
+        <source>Unable to log in to the chat server</source>
+        <translation>无法登录聊天服务器</translation>
+    </message>
+    <message id="browserclose">
+        <source>Close the page</source>
+        <translation>关闭网页</translation>
+    </message>
+    <message id="catalogue">
+        <source>Video on demand</source>
+        <translation>点播</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 
 #include "component/kit/MainView.h"
 
+#include <algorithm>
+
 namespace component {
 
 PlayerControl::PlayerControl(QQuickItem* parent) : ui::Screen(parent)
@@ -26,6 +28,18 @@ PlayerControl::PlayerControl(QQuickItem* parent) : ui::Screen(parent)
 QList<ui::Button*> PlayerControl::toggles() const
 {
     return {btnChannel(), btnSchedule(), btnVodDetail(), btnChat(), btnUser(), btnSetting()};
+}
+
+bool PlayerControl::anyToggleSelected() const
+{
+    const auto all = toggles();
+    return std::any_of(all.begin(), all.end(), [](const ui::Button* toggle) { return toggle->selected(); });
+}
+
+void PlayerControl::deselectAll()
+{
+    for (ui::Button* toggle : toggles())
+        toggle->selected(false);
 }
 
 void PlayerControl::resName(const QString& name)

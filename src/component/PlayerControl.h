@@ -43,6 +43,8 @@ public:
 
     /// The six side-panel toggles.
     QList<ui::Button*> toggles() const;
+    bool anyToggleSelected() const;
+    void deselectAll();
     /// Clears the pause and play flags, sets mode 0, and asks the main controller to stop.
     void stop();
 

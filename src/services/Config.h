@@ -32,6 +32,8 @@ struct Config {
     static inline QString FACEBOOK_SHARE_PATH;
     /// The shop and share pages.
     static inline QString SHOP_PATH;
+    /// The page id under which the user menu would offer the shop.
+    static inline QString SHOP_ID;
     static inline QString SHARE_PATH;
     /// The messenger's REST root and its chat server (`host:port`).
     static inline QString MESSENGER_PATH;

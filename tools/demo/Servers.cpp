@@ -19,6 +19,7 @@ Servers::Servers() : http_(std::make_unique<HttpServer>())
         http_->requireCredential(prefix, qEnvironmentVariable("ZELVO_API_USER", ZELVO_BUILD_API_USER),
                                  qEnvironmentVariable("ZELVO_API_PASSWORD", ZELVO_BUILD_API_PASSWORD));
     serveGlobal();
+    servePages();
     media_ = std::make_unique<MediaServer>();
     if (media_->listen()) {
         auto& live = media_->application("live");
@@ -97,6 +98,24 @@ void Servers::serveGlobal()
             {"feature_list", Json::array({{{"feature_id", "chat"}}, {{"feature_id", "vod"}}})},
             {"menu_list", catalogue_.menu()},
         })};
+    });
+}
+
+void Servers::servePages()
+{
+    http_->handle("/tutorial/", [](const Received& request) {
+        const bool chinese = request.fields.value("lang") == "zh_CN";
+        const QString page =
+            QString(R"(<!doctype html><html><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width"><title>Tutorial</title>
+<style>body{margin:0;padding:32px;background:#0b0d12;color:#f3f5f9;font:20px "Noto Sans",sans-serif}
+h1{color:#ff3d5f}li{margin:12px 0}</style></head><body><h1>%1</h1><ol><li>%2</li><li>%3</li><li>%4</li></ol>
+</body></html>)")
+                .arg(chinese ? "使用指南" : "Getting started",
+                     chinese ? "点按频道按钮，选择要观看的频道。" : "Tap the channel button and pick a channel.",
+                     chinese ? "点按视频可显示或隐藏控制栏。" : "Tap the video to show or hide the controls.",
+                     chinese ? "点按点播按钮浏览影片。" : "Tap the catalogue button to browse films.");
+        return Answer{page.toUtf8(), 200, "text/html; charset=utf-8"};
     });
 }
 

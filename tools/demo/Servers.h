@@ -67,6 +67,7 @@ public:
 
 private:
     void serveGlobal();
+    void servePages();
 
     std::unique_ptr<HttpServer> http_;
     Catalogue catalogue_;
@@ -85,7 +86,7 @@ private:
     CustomerService customers_{*http_, catalogue_};
     SubscriptionService subscriptions_{*http_, customers_};
     std::unique_ptr<BroadcastService> broadcasts_;
-    bool commercial_ = false;
+    bool commercial_ = true;
     int nextMobileId_ = 1;
 };
 

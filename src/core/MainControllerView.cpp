@@ -1,0 +1,229 @@
+#include "core/MainControllerView.h"
+
+#include "component/Chat.h"
+#include "component/CustomerMenu.h"
+#include "core/MainController.h"
+
+namespace core {
+
+MainControllerView::MainControllerView(QQuickItem* parent) : ui::Screen(parent)
+{
+    barShown_.setObjectName("playerControlPlace");
+    clickSound_.setObjectName("soundEffect");
+    browserHeader()->show(false);
+    pipComponent()->show(false);
+    mainPlayer()->show(false);
+    browserClose()->label(qtTrId("browserclose"));
+    btnVodView()->label(qtTrId("catalogue"));
+    const auto holds = [this](bool controlBar, bool panelArea, const char* statePanel, bool pageArea, bool sidePanels,
+                              bool catalogue) {
+        return QList<ui::Set>{
+            {this, "controlBarPlace", controlBar},
+            {this, "panelAreaPlace", panelArea},
+            {this, "statePanel", QString::fromLatin1(statePanel)},
+            {this, "pageAreaPlace", pageArea},
+            {this, "sidePanelPlace", sidePanels},
+            {this, "cataloguePlace", catalogue},
+        };
+    };
+    defineStates({
+        {DEFAULT_STATE, holds(true, true, "", true, true, false)},
+        {"videoListState", holds(false, true, "videoListComponent", true, true, false)},
+        {"snVideoListState", holds(true, true, "snVideoListComponent", true, true, false)},
+        {"vodViewState", holds(false, false, "", false, false, true)},
+        {"vodViewDetailState", holds(false, false, "", false, false, false)},
+        {"channelViewDetailState", holds(true, true, "", true, true, false)},
+        {"contentDetailState", holds(false, true, "contentDetailComponent", true, true, false)},
+    });
+}
+
+MainControllerView::~MainControllerView()
+{
+    controller_.reset();
+    delete layout(); // before the controls that its bindings read
+}
+
+void MainControllerView::completed()
+{
+    miscellaneousFrame_ = layout()->findChild<Miscellaneous*>("miscellaneousFrame");
+    bar_ = layout()->findChild<component::PlayerControl*>("playerControl");
+    // The page host goes with the user menu.
+    connect(bar_->btnUser(), &ui::Button::selectedChanged, this, [this] {
+        if (!bar_->btnUser()->selected())
+            pageHostShown(false);
+    });
+    // The controller's start touches the players, so they exist before it.
+    playback_ = PlaybackParts::make(*this);
+    controller_ = std::make_unique<MainController>(*this);
+    emit controllerChanged();
+}
+
+QObject* MainControllerView::part(const QString& place) const
+{
+    const QQuickItem* holder = layout() ? layout()->findChild<QQuickItem*>(place) : nullptr;
+    if (!holder)
+        return nullptr;
+    // A place holds its part, named as the place is, once that part is provided and its state was entered.
+    return holder->findChild<QObject*>(place);
+}
+
+QQuickItem* MainControllerView::place(const QString& name) const
+{
+    return layout() ? layout()->findChild<QQuickItem*>(name) : nullptr;
+}
+
+QQuickItem* MainControllerView::webLayer() const
+{
+    return layout() ? layout()->findChild<QQuickItem*>("webLayer") : nullptr;
+}
+
+void MainControllerView::tapVideo()
+{
+    clearScreen();
+}
+
+component::CustomerMenu* MainControllerView::customerMenuComponent()
+{
+    return qobject_cast<component::CustomerMenu*>(part("customerMenuComponent"));
+}
+
+component::Chat* MainControllerView::publicChat()
+{
+    return qobject_cast<component::Chat*>(part("publicChat"));
+}
+
+void MainControllerView::play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program,
+                              int playListIdx, double seekTime)
+{
+    if (controller_)
+        controller_->play(std::move(channel), std::move(program), playListIdx, seekTime);
+}
+
+void MainControllerView::playPip(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program,
+                                 int playListIdx, double seekTime)
+{
+    if (controller_)
+        controller_->playPip(std::move(channel), std::move(program), playListIdx, seekTime);
+}
+
+void MainControllerView::stop()
+{
+    if (controller_)
+        controller_->stop();
+}
+
+void MainControllerView::changeResolution(int index)
+{
+    if (controller_)
+        controller_->changeResolution(index);
+}
+
+void MainControllerView::autoResToggle(bool on)
+{
+    if (controller_)
+        controller_->autoResToggle(on);
+}
+
+void MainControllerView::openWeb(const QString& title, const QString& url)
+{
+    if (controller_)
+        controller_->openWeb(title, url);
+}
+
+void MainControllerView::viewChannelSchedule(std::shared_ptr<model::Channel> channel)
+{
+    if (controller_)
+        controller_->viewChannelSchedule(std::move(channel));
+}
+
+void MainControllerView::viewVideoList(const QVariantMap& params)
+{
+    if (controller_)
+        controller_->viewVideoList(params);
+}
+
+void MainControllerView::closeVodView()
+{
+    if (controller_)
+        controller_->closeVodView();
+}
+
+void MainControllerView::showMiscellaneous(const QString& pageId)
+{
+    if (controller_)
+        controller_->showMiscellaneous(pageId);
+}
+
+void MainControllerView::playResume()
+{
+    if (controller_)
+        controller_->playResume();
+}
+
+void MainControllerView::contentDetail()
+{
+    if (controller_)
+        controller_->contentDetail();
+}
+
+void MainControllerView::openVodView()
+{
+    if (controller_)
+        controller_->openVodView();
+}
+
+void MainControllerView::openBuyDialog(std::shared_ptr<model::Content> content)
+{
+    if (controller_ && content)
+        controller_->openBuyDialog(*content);
+}
+
+void MainControllerView::openBroadcastView()
+{
+    if (controller_)
+        controller_->openBroadcastView();
+}
+
+void MainControllerView::onLogout()
+{
+    if (controller_)
+        controller_->onLogout();
+}
+
+void MainControllerView::showAlert(const QString& message, bool close, bool busy)
+{
+    if (controller_)
+        controller_->showAlert(message, close, busy);
+}
+
+void MainControllerView::onAlert(const QString& message, bool busy, bool close, std::function<void()> callback)
+{
+    if (controller_)
+        controller_->onAlert(message, busy, close, std::move(callback));
+}
+
+void MainControllerView::closeAlert()
+{
+    if (controller_)
+        controller_->closeAlert();
+}
+
+void MainControllerView::clearScreen()
+{
+    if (controller_)
+        controller_->clearScreen();
+}
+
+void MainControllerView::changeClickSoundEffect()
+{
+    if (controller_)
+        controller_->changeClickSoundEffect();
+}
+
+void MainControllerView::doLogout()
+{
+    if (controller_)
+        controller_->doLogout();
+}
+
+} // namespace core

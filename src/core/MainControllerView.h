@@ -1,0 +1,130 @@
+#pragma once
+
+#include "component/PlayerControl.h"
+#include "component/kit/MainView.h"
+#include "core/ClickSound.h"
+#include "core/Miscellaneous.h"
+#include "core/Playback.h"
+#include "platform/ui/Screen.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace core {
+
+class MainController;
+
+/// The main screen: the players, the control bar, the side panels, the page host, the catalogue and the in-app
+/// browser's header, in seven view states, and the one controller that drives them. Parts of other areas of the
+/// client sit in named places of its layout; a place whose part is not provided stays empty.
+class MainControllerView : public ui::Screen, public kit::MainView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(core::ClickSound* soundEffect READ soundEffect CONSTANT)
+    /// The application picture's file, shown while nothing plays.
+    ZELVO_PROPERTY(QUrl, appsImageSource)
+    /// Whether the page host shows; hidden again with the user menu.
+    ZELVO_PROPERTY(bool, pageHostShown, false)
+    // What the current state holds; set by the states alone.
+    ZELVO_PROPERTY(bool, controlBarPlace, true)
+    ZELVO_PROPERTY(bool, panelAreaPlace, true)
+    /// The state panel: "videoListComponent", "snVideoListComponent", "contentDetailComponent" or none.
+    ZELVO_PROPERTY(QString, statePanel)
+    ZELVO_PROPERTY(bool, pageAreaPlace, true)
+    ZELVO_PROPERTY(bool, sidePanelPlace, true)
+    ZELVO_PROPERTY(bool, cataloguePlace, false)
+public:
+    static constexpr auto DEFAULT_STATE = "default";
+
+    ZELVO_CONTROL(ui::Control, appsImage)
+    Q_PROPERTY(ui::Control* barShown READ barShown CONSTANT)
+    ZELVO_CONTROL(ui::Control, mainPlayer)
+    ZELVO_CONTROL(ui::Control, pipComponent)
+    ZELVO_CONTROL(ui::Control, adsComponent)
+    ZELVO_CONTROL(ui::Button, btnVodView)
+    ZELVO_CONTROL(ui::Control, browserHeader)
+    ZELVO_CONTROL(ui::Label, browserTitle)
+    ZELVO_CONTROL(ui::Button, browserClose)
+
+    explicit MainControllerView(QQuickItem* parent = nullptr);
+    ~MainControllerView() override;
+
+    /// Null until the view is complete, then the same controller until the view ends.
+    MainController* controller() const { return controller_.get(); }
+    ClickSound* soundEffect() { return &clickSound_; }
+    ui::Control* barShown() { return &barShown_; }
+    /// Null until the layout is made.
+    Miscellaneous* miscellaneousFrame() const { return miscellaneousFrame_; }
+    /// The part that stands in the named place ("menuListComponent", "vodViewFrame"...), or null while the place
+    /// is empty or not made yet.
+    QObject* part(const QString& place) const;
+    /// The named place itself, where a part of another area is put.
+    QQuickItem* place(const QString& name) const;
+    /// The players, the resolution panel and the ticker; each null until the playback area provides it.
+    const PlaybackParts& playback() const { return playback_; }
+    /// The item where web pages are put, over the whole view.
+    QQuickItem* webLayer() const;
+
+    /// A tap on the video or on the application picture.
+    Q_INVOKABLE void tapVideo();
+
+    /// The resolution panel's choice and automatic switch, for the main player.
+    void changeResolution(int index);
+    void autoResToggle(bool on);
+    /// The control bar's look and its buttons; null until the layout is made.
+    component::PlayerControl* controlBar() const { return bar_; }
+
+    // kit::MainView
+    QQuickItem* item() override { return this; }
+    const QString& currentState() const override { return ui::Screen::currentState(); }
+    void setCurrentState(const QString& name) override { ui::Screen::setCurrentState(name); }
+    ui::Control& playerControl() override { return barShown_; }
+    ui::Button& btnChannel() override { return *bar_->btnChannel(); }
+    ui::Button& btnSchedule() override { return *bar_->btnSchedule(); }
+    ui::Button& btnVodDetail() override { return *bar_->btnVodDetail(); }
+    ui::Button& btnChat() override { return *bar_->btnChat(); }
+    ui::Button& btnUser() override { return *bar_->btnUser(); }
+    ui::Button& btnSetting() override { return *bar_->btnSetting(); }
+    component::CustomerMenu* customerMenuComponent() override;
+    component::Chat* publicChat() override;
+    messenger::IndexView* chatComponent() override { return nullptr; }
+    void play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,
+              double seekTime) override;
+    void playPip(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,
+                 double seekTime) override;
+    void stop() override;
+    void playResume() override;
+    void viewChannelSchedule(std::shared_ptr<model::Channel> channel) override;
+    void viewVideoList(const QVariantMap& params) override;
+    void contentDetail() override;
+    void openVodView() override;
+    void closeVodView() override;
+    void showMiscellaneous(const QString& id) override;
+    void openWeb(const QString& title, const QString& url) override;
+    void openBuyDialog(std::shared_ptr<model::Content> content) override;
+    void openBroadcastView() override;
+    void clearScreen() override;
+    void changeClickSoundEffect() override;
+    void showAlert(const QString& message, bool close = true, bool busy = false) override;
+    void onAlert(const QString& message, bool busy, bool close, std::function<void()> callback = {}) override;
+    void closeAlert() override;
+    void onLogout() override;
+    void doLogout() override;
+
+signals:
+    void controllerChanged();
+
+protected:
+    void completed() override;
+
+private:
+    /// The bar as a whole: shown, given room and enabled.
+    ui::Control barShown_;
+    QPointer<component::PlayerControl> bar_;
+    ClickSound clickSound_;
+    QPointer<Miscellaneous> miscellaneousFrame_;
+    PlaybackParts playback_;
+    std::unique_ptr<MainController> controller_;
+};
+
+} // namespace core

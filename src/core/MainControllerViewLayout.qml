@@ -1,0 +1,275 @@
+import QtQuick
+import QtQuick.Layouts
+import ui
+import core
+import component
+
+// The main screen: the video fills the window and everything else floats over it. Each named place holds the part
+// of another area of the client once that part is provided; until then it stays empty and takes no room.
+Rectangle {
+    id: layout
+
+    required property MainControllerView screen
+    readonly property PlayerControl bar: playerControl
+    readonly property real panelWidth: Math.min(width * 0.38, 440)
+
+    color: "black"
+
+    // The video area: the main player, or the application picture while nothing plays. A tap on either goes to the
+    // controller.
+    Item {
+        id: mainPlayer
+        objectName: "mainPlayer"
+        anchors.fill: parent
+        visible: layout.screen.mainPlayer.visible
+        TapHandler { onTapped: layout.screen.tapVideo() }
+    }
+    Item {
+        objectName: "appsImage"
+        anchors.fill: parent
+        visible: layout.screen.appsImage.visible
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#1b2130" }
+                GradientStop { position: 1; color: Theme.background }
+            }
+        }
+        Image {
+            anchors.fill: parent
+            source: layout.screen.appsImageSource
+            fillMode: Image.PreserveAspectCrop
+            cache: false
+            opacity: status === Image.Ready ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: Theme.slow } }
+        }
+        // Keeps the floating controls readable over any picture.
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: parent.height * 0.3
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.scrim }
+                GradientStop { position: 1; color: "transparent" }
+            }
+        }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: parent.height * 0.35
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Theme.scrim }
+            }
+        }
+        TapHandler { onTapped: layout.screen.tapVideo() }
+    }
+
+    // The advert ticker, over the top of the video.
+    Item {
+        objectName: "adsComponent"
+        anchors { left: parent.left; right: parent.right; top: browserHeader.bottom }
+        height: childrenRect.height
+        visible: layout.screen.adsComponent.visible
+    }
+
+    // The main stack: the panel area above the control bar.
+    ColumnLayout {
+        id: mainStack
+        objectName: "mainStack"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; top: browserHeader.bottom }
+        anchors.margins: Theme.spacingLarge
+        spacing: Theme.spacing
+
+        RowLayout {
+            objectName: "panelArea"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.spacing
+
+            // A state panel is made at the first entry into its state and kept afterwards.
+            Item {
+                objectName: "videoListComponent"
+                visible: layout.screen.statePanel === "videoListComponent"
+                Layout.fillHeight: true
+                Layout.preferredWidth: layout.panelWidth
+            }
+            Item {
+                objectName: "snVideoListComponent"
+                visible: layout.screen.statePanel === "snVideoListComponent"
+                Layout.fillHeight: true
+                Layout.preferredWidth: layout.panelWidth
+            }
+            Item {
+                objectName: "contentDetailComponent"
+                visible: layout.screen.statePanel === "contentDetailComponent"
+                Layout.fillHeight: true
+                Layout.preferredWidth: layout.panelWidth
+                ContentDetail {
+                    objectName: "contentDetailComponent"
+                    anchors.fill: parent
+                }
+            }
+            Reveal {
+                objectName: "menuListComponent"
+                edge: Qt.LeftEdge
+                shown: layout.screen.panelAreaPlace && layout.bar.btnChannel.selected
+                Layout.fillHeight: true
+                Layout.preferredWidth: layout.panelWidth
+                MenuList {
+                    objectName: "menuListComponent"
+                    anchors.fill: parent
+                }
+            }
+            Reveal {
+                objectName: "scheduleListComponent"
+                edge: Qt.LeftEdge
+                shown: layout.screen.panelAreaPlace && layout.bar.btnSchedule.selected
+                Layout.fillHeight: true
+                Layout.preferredWidth: layout.panelWidth
+                ScheduleList {
+                    objectName: "scheduleListComponent"
+                    anchors.fill: parent
+                }
+            }
+            Item { Layout.fillWidth: true }
+        }
+        // The control bar's place, below the panel area.
+        Reveal {
+            objectName: "playerControlPlace"
+            edge: Qt.BottomEdge
+            shown: layout.screen.controlBarPlace && layout.screen.barShown.visible
+            visible: layout.screen.controlBarPlace && (layout.screen.barShown.visible || layout.screen.barShown.includeInLayout)
+            enabled: layout.screen.barShown.enabled
+            Layout.fillWidth: true
+            Layout.preferredHeight: playerControl.implicitHeight > 0 ? playerControl.implicitHeight : Theme.touchTarget * 2
+
+            PlayerControl {
+                id: playerControl
+                objectName: "playerControl"
+                anchors.fill: parent
+            }
+        }
+    }
+
+    // The page area, on the right beside the user menu.
+    Item {
+        objectName: "pageArea"
+        anchors { right: sidePanelArea.left; top: browserHeader.bottom; bottom: parent.bottom }
+        anchors.margins: Theme.spacingLarge
+        width: Math.min(parent.width * 0.5, 640)
+        visible: layout.screen.pageAreaPlace && layout.screen.pageHostShown
+
+        Miscellaneous {
+            objectName: "miscellaneousFrame"
+            anchors.fill: parent
+        }
+    }
+
+    // The side-panel area: the holders of the video-detail, chat, user and resolution panels, one showing at a time.
+    Item {
+        id: sidePanelArea
+        objectName: "sidePanelArea"
+        anchors { right: parent.right; top: browserHeader.bottom; bottom: parent.bottom }
+        anchors.margins: Theme.spacingLarge
+        width: layout.panelWidth
+        visible: layout.screen.sidePanelPlace
+
+        Reveal {
+            objectName: "vodDetailPanel"
+            anchors.fill: parent
+            edge: Qt.RightEdge
+            shown: layout.bar.btnVodDetail.selected
+        }
+        Reveal {
+            objectName: "publicChat"
+            anchors.fill: parent
+            edge: Qt.RightEdge
+            shown: layout.bar.btnChat.selected
+            Chat {
+                objectName: "publicChat"
+                anchors.fill: parent
+            }
+        }
+        Reveal {
+            objectName: "customerMenuComponent"
+            anchors.fill: parent
+            edge: Qt.RightEdge
+            shown: layout.bar.btnUser.selected
+            CustomerMenu {
+                objectName: "customerMenuComponent"
+                anchors.fill: parent
+            }
+        }
+        Reveal {
+            objectName: "settingComponent"
+            anchors.fill: parent
+            edge: Qt.RightEdge
+            shown: layout.bar.btnSetting.selected
+            Setting {
+                objectName: "settingComponent"
+                anchors.fill: parent
+            }
+        }
+        // The messenger panel, whose public chat stands with the chat panel.
+        Item { objectName: "chatComponent" }
+    }
+
+    // The catalogue lies over the main stack in its state.
+    Item {
+        objectName: "vodViewFrame"
+        anchors.fill: parent
+        visible: layout.screen.cataloguePlace
+    }
+
+    // The picture-in-picture window.
+    Item {
+        objectName: "pipComponent"
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spacingLarge }
+        width: parent.width * 0.3
+        height: width * 9 / 16
+        visible: layout.screen.pipComponent.visible
+    }
+
+    // The catalogue button, a picture that acts as a button.
+    IconButton {
+        control: layout.screen.btnVodView
+        glyph: Icons.videoLibrary
+        anchors { right: parent.right; top: browserHeader.bottom; margins: Theme.spacingLarge }
+        visible: !layout.screen.cataloguePlace && !layout.screen.browserHeader.visible
+    }
+
+    // Web pages of the in-app browser, under the header that stays above them.
+    Item {
+        objectName: "webLayer"
+        anchors.fill: parent
+    }
+
+    Rectangle {
+        id: browserHeader
+        objectName: "browserHeader"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: layout.screen.browserHeader.visible ? Theme.fontSize + 40 : 0
+        visible: layout.screen.browserHeader.visible
+        color: Theme.panel
+
+        RowLayout {
+            anchors { fill: parent; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacing }
+            spacing: Theme.spacing
+            LabelLook {
+                control: layout.screen.browserTitle
+                Layout.fillWidth: true
+                wrapMode: Text.NoWrap
+                maximumLineCount: 1
+                font.pixelSize: Theme.fontLarge
+                font.weight: Font.DemiBold
+            }
+            IconButton {
+                control: layout.screen.browserClose
+                glyph: Icons.close
+                backed: false
+                implicitWidth: Math.max(Theme.minimumTouch, browserHeader.height)
+                implicitHeight: implicitWidth
+            }
+        }
+    }
+}

@@ -1,0 +1,75 @@
+#include "Walkthrough.h"
+#include "ZelvoDemos.h"
+#include "core/MainController.h"
+#include "platform/device/Device.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+
+#include <unistd.h>
+
+namespace {
+
+/// Without a GPU the software renderer costs a fraction of emulated OpenGL.
+bool hasGpu()
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext probe;
+    if (!probe.create() || !probe.makeCurrent(&surface))
+        return false;
+    const auto* renderer = reinterpret_cast<const char*>(probe.functions()->glGetString(GL_RENDERER));
+    const QString name = QString::fromUtf8(renderer ? renderer : "");
+    probe.doneCurrent();
+    return !name.isEmpty() && !name.contains("llvmpipe", Qt::CaseInsensitive) &&
+           !name.contains("softpipe", Qt::CaseInsensitive);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The web view shares the window's graphics context; its engine loads with the first web page.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The browser engine's sandbox cannot run as root; as anybody else it stays on.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QGuiApplication application(argc, argv);
+    QCoreApplication::setApplicationName("zelvo");
+    QCoreApplication::setApplicationVersion(ZELVO_VERSION);
+
+    QCommandLineParser options;
+    options.setApplicationDescription("The Zelvo client.");
+    options.addHelpOption();
+    const QCommandLineOption walkthrough(
+        "walkthrough", "Walks the main road off screen and saves a picture of each step in DIR.", "DIR");
+    options.addOption(walkthrough);
+    options.addPositionalArgument("LAUNCH-LINK", "A channel or content to play, such as zelvo://play?channel;101.");
+    options.process(application);
+    core::MainController::launchArguments = options.positionalArguments();
+
+    if (QGuiApplication::platformName() == "offscreen" || !hasGpu())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    QQuickWindow window;
+    window.setColor(Qt::black);
+    window.setTitle("Zelvo");
+    window.resize(device::requestedScreenSize().value_or(QSize(1280, 720)));
+    zelvo::ZelvoDemos splash;
+    splash.setSize(window.size());
+    QObject::connect(window.contentItem(), &QQuickItem::widthChanged, &splash,
+                     [&] { splash.setWidth(window.contentItem()->width()); });
+    QObject::connect(window.contentItem(), &QQuickItem::heightChanged, &splash,
+                     [&] { splash.setHeight(window.contentItem()->height()); });
+    splash.setParentItem(window.contentItem());
+
+    std::unique_ptr<zelvo::Walkthrough> walk;
+    if (options.isSet(walkthrough))
+        walk = std::make_unique<zelvo::Walkthrough>(window, splash, options.value(walkthrough));
+    window.show();
+    return QGuiApplication::exec();
+}
