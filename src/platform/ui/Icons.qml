@@ -50,4 +50,8 @@ QtObject {
     readonly property string expandMore: "\ue5cf"
     readonly property string accountCircle: "\ue853"
     readonly property string list: "\ue896"
+    readonly property string mic: "\ue029"
+    readonly property string add: "\ue145"
+    readonly property string group: "\ue7ef"
+    readonly property string attach: "\ue226"
 }
