@@ -101,35 +101,57 @@ void AudioRecorderComponent::closeRecorder()
     emit closeRequested();
 }
 
+namespace {
+
+/// Hands every key press of the application to a handler, which may take it.
+class KeyListener : public QObject {
+public:
+    KeyListener(QObject* owner, std::function<bool(const QKeyEvent&)> handler)
+        : QObject(owner), handler_(std::move(handler))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress && handler_(*static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    std::function<bool(const QKeyEvent&)> handler_;
+};
+
+} // namespace
+
 void AudioRecorderComponent::listenToKeys(bool on)
 {
-    if (on == listening_ || !QCoreApplication::instance())
+    if (!QCoreApplication::instance() || on == (keys_ != nullptr))
         return;
-    listening_ = on;
-    if (on)
-        QCoreApplication::instance()->installEventFilter(this);
-    else
-        QCoreApplication::instance()->removeEventFilter(this);
+    if (on) {
+        keys_ = new KeyListener(this, [this](const QKeyEvent& key) { return onKey(key); });
+    } else {
+        keys_->deleteLater();
+        // A press being handled now is the last one the recorder hears.
+        QCoreApplication::instance()->removeEventFilter(keys_);
+        keys_ = nullptr;
+    }
 }
 
-bool AudioRecorderComponent::eventFilter(QObject* watched, QEvent* event)
+bool AudioRecorderComponent::onKey(const QKeyEvent& key)
 {
-    if (event->type() != QEvent::KeyPress)
-        return Popup::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
     const bool home =
-        key->key() == Qt::Key_HomePage || (key->key() == Qt::Key_Q && key->modifiers() & Qt::ControlModifier);
+        key.key() == Qt::Key_HomePage || (key.key() == Qt::Key_Q && key.modifiers() & Qt::ControlModifier);
     if (home) {
         ui::Exit::quit();
         return false;
     }
-    if (key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) {
+    if (key.key() == Qt::Key_Back || key.key() == Qt::Key_Escape) {
         closeRecorder();
         return true;
     }
-    if (key->key() == Qt::Key_Menu)
-        return true;
-    return Popup::eventFilter(watched, event);
+    // Menu does nothing here.
+    return key.key() == Qt::Key_Menu;
 }
 
 } // namespace messenger

@@ -8,6 +8,8 @@ namespace av {
 class Microphone;
 }
 
+class QKeyEvent;
+
 namespace messenger {
 
 /// What the voice recorder made: the written WAV file and its length.
@@ -54,13 +56,14 @@ signals:
 
 protected:
     void completed() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void listenToKeys(bool on);
+    /// Whether the recorder takes the key press.
+    bool onKey(const QKeyEvent& key);
 
     std::unique_ptr<av::Microphone> microphone_;
-    bool listening_ = false;
+    QObject* keys_ = nullptr;
 };
 
 } // namespace messenger

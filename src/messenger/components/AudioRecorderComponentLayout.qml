@@ -14,7 +14,10 @@ Item {
         objectName: layout.screen.backdrop.objectName
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.3)
-        TapHandler { onTapped: layout.screen.backdrop.click() }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: layout.screen.backdrop.click()
+        }
     }
 
     Card {
@@ -23,7 +26,9 @@ Item {
         height: controls.implicitHeight + 2 * Theme.spacingLarge
 
         // The card's own presses stay here, away from the backdrop.
-        TapHandler {}
+        MouseArea {
+            anchors.fill: parent
+        }
 
         ColumnLayout {
             id: controls
