@@ -37,6 +37,8 @@ ChatMessage::ChatMessage(QQuickItem* parent) : Screen(parent)
     btnRecordAudio()->label(qtTrId("messenger_recordaudio"));
     btnAudioFile()->label(qtTrId("messenger_audiofile"));
     attachmentPanel()->show(false);
+    // Hidden before the layout is first made, so that it never takes room; no operation shows it again.
+    btn_attachment()->show(false);
     defineStates({
         {"chatting"},
         {"attachment",

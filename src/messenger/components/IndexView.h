@@ -102,6 +102,8 @@ public:
     void resetPublicChat();
     void closeConnection() {}
     void refreshChatRoomHistory();
+    /// The stored invitations become the list.
+    void refreshInvitation();
 
     // The pop-ups, shared with the conversation screen.
     void openProgressDialog(const QString& message = {}, bool indeterminate = true);
@@ -152,7 +154,6 @@ private:
     void setupListener();
     void readFriendList();
     void readGroupList();
-    void refreshInvitation();
     void onNewMessage(const ChatMessageEvent& event);
     void onInvitation(const MirunPresenceEvent& event, bool group);
     void openKeyboared(ui::TextField* field);
