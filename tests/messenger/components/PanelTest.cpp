@@ -318,6 +318,48 @@ TEST_F(Panel, TwoUsersBecomeFriendsTalkMeetInAGroupAndKeepTheirHistory)
     EXPECT_EQ(FriendProxy(bob.id).count_unread(), 0);
 }
 
+TEST_F(Panel, AGroupInvitationIsAnsweredByTapAndCountsItsPosts)
+{
+    ASSERT_NO_FATAL_FAILURE(logInClient());
+    Peer& bob = peer("bob@example.test");
+    const QString ada = me()->account_id();
+    ASSERT_NO_FATAL_FAILURE(start());
+
+    const json::Value made = call(true, APIService::PATH_GROUP_CREATE, bob.id, {{"group_title", "Chess"}});
+    const QString groupId = json::toText(*json::member(*json::member(made, "group"), "group_id"));
+    call(true, APIService::PATH_GROUP_INVITE_MEMBER, bob.id, {{"group_id", groupId}, {"invite_accounts[]", ada}});
+    ASSERT_EVENTUALLY(panel->listRequire().size() == 1);
+    panel->onTAbClicked(3);
+    stage.settle();
+    EXPECT_EQ(support::Stage::find("rowTitle", *stage.find("invitation0"))->property("text").toString(),
+              panel->listRequire().at(0).value("account_name").toString() + " " + qtTrId("invitetojoingroup") +
+                  " Chess");
+    ASSERT_NO_FATAL_FAILURE(tapRowAction("invitation0", "btnAccept"));
+    ASSERT_EVENTUALLY(panel->listGroup().size() == 1);
+    EXPECT_TRUE(panel->listRequire().empty());
+
+    // A post to the group while no conversation is open raises its count by one.
+    ASSERT_TRUE(bob.session.sendMessage(groupId + "@groups.zelvo.test", xmpp::Message::Type::GroupChat,
+                                        textBody("Your move", "g1")));
+    ASSERT_EVENTUALLY(GroupProxy(groupId).count_unread() == 1);
+    panel->onTAbClicked(2);
+    stage.settle();
+    EXPECT_EQ(support::Stage::find("badge", *stage.find("group0"))->property("text").toString(), "1");
+    ASSERT_NO_FATAL_FAILURE(tapRowAction("group0", "btnGroupChat"));
+    ASSERT_TRUE(panel->openedChatMessageView());
+    EXPECT_TRUE(panel->openedChatMessageView()->isGroupChat());
+    EXPECT_EQ(GroupProxy(groupId).count_unread(), 0);
+    EXPECT_EQ(panel->openedChatMessageView()->listChat().size(), 1);
+
+    // A log-out keeps only the invitations.
+    call(true, APIService::PATH_FRIEND_ADD, bob.id, {{"friend_account_id", ada}});
+    ASSERT_EVENTUALLY(panel->listRequire().size() == 1);
+    panel->onCustomerLoggedOut();
+    EXPECT_EQ(panel->currentState(), "publicChat");
+    EXPECT_EQ(SqlDataManager::instance().select(GroupProxy::TABLE).value_or(Rows{}).size(), 0);
+    EXPECT_EQ(panel->listRequire().size(), 1);
+}
+
 TEST_F(Panel, AMessageThatCouldNotBeSentStaysInItsField)
 {
     ASSERT_NO_FATAL_FAILURE(logInClient());

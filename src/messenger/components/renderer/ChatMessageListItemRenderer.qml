@@ -39,15 +39,22 @@ Item {
             objectName: "textContainer"
             visible: row.kind === "text"
             Layout.alignment: row.own ? Qt.AlignRight : Qt.AlignLeft
-            Layout.maximumWidth: column.width * 0.8
-            implicitWidth: Math.min(textDisplay.implicitWidth + 2 * Theme.spacing, column.width * 0.8)
-            implicitHeight: textDisplay.implicitHeight + 2 * Theme.spacingSmall
+            implicitWidth: textDisplay.width + 2 * Theme.spacing
+            implicitHeight: textDisplay.height + 2 * Theme.spacingSmall
             radius: Theme.radiusSmall
             color: row.own ? Theme.accent : Theme.surfaceRaised
+            TextMetrics {
+                id: natural
+                font: textDisplay.font
+                text: textDisplay.text
+            }
             Text {
                 id: textDisplay
                 objectName: "textDisplay"
-                anchors { fill: parent; leftMargin: Theme.spacing; rightMargin: Theme.spacing; topMargin: Theme.spacingSmall }
+                x: Theme.spacing
+                y: Theme.spacingSmall
+                // At most four fifths of the row, measured from the text itself and never from the bubble.
+                width: Math.min(Math.ceil(natural.advanceWidth) + 1, row.width * 0.8 - 2 * Theme.spacing)
                 text: row.item.text ? row.item.text : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
