@@ -158,6 +158,11 @@ void ChatMessage::onNewMessage(const ChatMessageEvent& event)
 
 void ChatMessage::sendMessage(const QString& type, const QString& text, const QString& mediaId, double duration)
 {
+    send(type, text, mediaId, duration);
+}
+
+bool ChatMessage::send(const QString& type, const QString& text, const QString& mediaId, double duration)
+{
     auto body = std::make_shared<ChatMessageBodyModel>();
     const QString id = ConnectionManager::generateMessageID();
     body->message_id(id);
@@ -176,7 +181,7 @@ void ChatMessage::sendMessage(const QString& type, const QString& text, const QS
     const QString xml = body->toXML();
     if (!ConnectionManager::getInstance().sendMessage(room_, isGroupChat_, xml, id)) {
         showAlert(qtTrId("unabletosendmessge"));
-        return;
+        return false;
     }
     append(item);
     ChatMessageProxy row;
@@ -203,6 +208,7 @@ void ChatMessage::sendMessage(const QString& type, const QString& text, const QS
             friendRow.save();
         }
     }
+    return true;
 }
 
 void ChatMessage::sendButtonClicked()
@@ -222,18 +228,23 @@ void ChatMessage::openKeyboard()
     QQuickItem* owner = overlayOwner();
     keyboard->setSize(owner->size());
     keyboard->message(textInput_txt()->text());
+    // A text that could not be sent stays in the field, though the keyboard empties its own line after Send.
+    auto refused = std::make_shared<bool>(false);
     connect(keyboard, &component::VirtualKeyboard::onKeyClicked, this,
-            [this, keyboard](const component::VirtualKeyboardEvent& event) {
+            [this, keyboard, refused](const component::VirtualKeyboardEvent& event) {
                 if (event.keyLabel != component::VirtualKeyboardEvent::KEY_SEND)
                     return;
                 const QString typed = keyboard->textInput()->text();
                 textInput_txt()->text(typed);
-                sendMessage(ChatMessageType::TEXT, typed);
-                textInput_txt()->text({});
+                *refused = !send(ChatMessageType::TEXT, typed, {}, 0);
+                if (!*refused)
+                    textInput_txt()->text({});
             });
-    connect(keyboard, &ui::Popup::closed, this, [this, keyboard](bool commit, const QVariant& data) {
+    connect(keyboard, &ui::Popup::closed, this, [this, keyboard, refused](bool commit, const QVariant& data) {
         if (commit) {
-            textInput_txt()->text(data.toMap().value("text").toString());
+            const QString text = data.toMap().value("text").toString();
+            if (!text.isEmpty() || !*refused)
+                textInput_txt()->text(text);
             textFrame()->show(true);
             if (kit::MainView* main = kit::mainControllerView(this))
                 main->playerControl().show(true);

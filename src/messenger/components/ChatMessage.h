@@ -83,6 +83,8 @@ private:
     IndexView* panel() const;
     QQuickItem* overlayOwner() const;
     void showAlert(const QString& message);
+    /// Sends one message; whether the connection took it.
+    bool send(const QString& type, const QString& text, const QString& mediaId, double duration);
     void append(const ChatMessageItem& item);
     void upload(const QString& path, const QString& uploadPath, const QString& field, bool voice, int duration);
 

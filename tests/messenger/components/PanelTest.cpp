@@ -375,6 +375,17 @@ TEST_F(Panel, AMessageThatCouldNotBeSentStaysInItsField)
     EXPECT_TRUE(conversation->listChat().isEmpty());
     EXPECT_TRUE(panel->alertDialog()->isOpen());
     EXPECT_EQ(panel->alertDialog()->message(), qtTrId("unabletosendmessge"));
+    stage.tap("btnNo");
+
+    // Through the keyboard's Send key too, and after the keyboard has closed.
+    conversation->textInput_txt()->text({});
+    stage.tap(support::Stage::find("textInput_txt", *conversation));
+    ASSERT_NO_FATAL_FAILURE(typeOnKeyboard(conversation, "still here"));
+    ASSERT_NO_FATAL_FAILURE(tapIn(conversation, "btnSend"));
+    EXPECT_EQ(conversation->textInput_txt()->text(), "still here");
+    ASSERT_NO_FATAL_FAILURE(tapIn(conversation, "btnDone"));
+    EXPECT_EQ(conversation->textInput_txt()->text(), "still here");
+    EXPECT_TRUE(conversation->listChat().isEmpty());
 }
 
 } // namespace
