@@ -763,5 +763,181 @@
         <source>Video on demand</source>
         <translation>Video on demand</translation>
     </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="public">
+        <source>Public</source>
+        <translation>Public</translation>
+    </message>
+    <message id="addfriend">
+        <source>Add friend</source>
+        <translation>Add friend</translation>
+    </message>
+    <message id="require">
+        <source>Requests</source>
+        <translation>Requests</translation>
+    </message>
+    <message id="invitetojoingroup">
+        <source>invites you to join</source>
+        <translation>invites you to join</translation>
+    </message>
+    <message id="wantstobeyourfriend">
+        <source>wants to be your friend</source>
+        <translation>wants to be your friend</translation>
+    </message>
+    <message id="friend">
+        <source>Friend</source>
+        <translation>Friend</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="unabletosendmessge">
+        <source>Unable to send the message.</source>
+        <translation>Unable to send the message.</translation>
+    </message>
+    <message id="unabletoopencamera">
+        <source>Unable to open the camera.</source>
+        <translation>Unable to open the camera.</translation>
+    </message>
+    <message id="unabletoopengallery">
+        <source>Unable to open the gallery.</source>
+        <translation>Unable to open the gallery.</translation>
+    </message>
+    <message id="uploading">
+        <source>Uploading the photo…</source>
+        <translation>Uploading the photo…</translation>
+    </message>
+    <message id="unabletouploadimage">
+        <source>Unable to upload the photo</source>
+        <translation>Unable to upload the photo</translation>
+    </message>
+    <message id="uploadingaudio">
+        <source>Uploading the voice message…</source>
+        <translation>Uploading the voice message…</translation>
+    </message>
+    <message id="unabletouploadaudio">
+        <source>Unable to upload the voice message.</source>
+        <translation>Unable to upload the voice message.</translation>
+    </message>
+    <message id="messenger_requests">
+        <source>Requests</source>
+        <translation>Requests</translation>
+    </message>
+    <message id="messenger_search_prompt">
+        <source>Name or e-mail</source>
+        <translation>Name or e-mail</translation>
+    </message>
+    <message id="messenger_group_title">
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message id="messenger_group_desc">
+        <source>Group description</source>
+        <translation>Group description</translation>
+    </message>
+    <message id="messenger_nofriend">
+        <source>Nothing here yet.</source>
+        <translation>Nothing here yet.</translation>
+    </message>
+    <message id="messenger_creategroup">
+        <source>New group</source>
+        <translation>New group</translation>
+    </message>
+    <message id="messenger_back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="messenger_invitemembers">
+        <source>Invite friends</source>
+        <translation>Invite friends</translation>
+    </message>
+    <message id="messenger_invite">
+        <source>Invite</source>
+        <translation>Invite</translation>
+    </message>
+    <message id="messenger_search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="messenger_create">
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message id="messenger_update">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="messenger_chat">
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message id="messenger_remove">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="messenger_grouphome">
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message id="messenger_accept">
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="messenger_ignore">
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+    <message id="messenger_message_prompt">
+        <source>Write a message</source>
+        <translation>Write a message</translation>
+    </message>
+    <message id="messenger_send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="messenger_camera">
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message id="messenger_gallery">
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message id="messenger_recordvideo">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="messenger_videogallery">
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message id="messenger_recordaudio">
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message id="messenger_audiofile">
+        <source>Audio file</source>
+        <translation>Audio file</translation>
+    </message>
+    <message id="messenger_record">
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message id="messenger_stop">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
 </context>
 </TS>

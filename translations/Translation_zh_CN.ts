@@ -763,5 +763,181 @@
         <source>Video on demand</source>
         <translation>点播</translation>
     </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="public">
+        <source>Public</source>
+        <translation>公共</translation>
+    </message>
+    <message id="addfriend">
+        <source>Add friend</source>
+        <translation>添加好友</translation>
+    </message>
+    <message id="require">
+        <source>Requests</source>
+        <translation>好友请求</translation>
+    </message>
+    <message id="invitetojoingroup">
+        <source>invites you to join</source>
+        <translation>邀请您加入</translation>
+    </message>
+    <message id="wantstobeyourfriend">
+        <source>wants to be your friend</source>
+        <translation>想加您为好友</translation>
+    </message>
+    <message id="friend">
+        <source>Friend</source>
+        <translation>好友</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message id="unabletosendmessge">
+        <source>Unable to send the message.</source>
+        <translation>无法发送消息。</translation>
+    </message>
+    <message id="unabletoopencamera">
+        <source>Unable to open the camera.</source>
+        <translation>无法打开相机。</translation>
+    </message>
+    <message id="unabletoopengallery">
+        <source>Unable to open the gallery.</source>
+        <translation>无法打开相册。</translation>
+    </message>
+    <message id="uploading">
+        <source>Uploading the photo…</source>
+        <translation>正在上传照片…</translation>
+    </message>
+    <message id="unabletouploadimage">
+        <source>Unable to upload the photo</source>
+        <translation>无法上传照片</translation>
+    </message>
+    <message id="uploadingaudio">
+        <source>Uploading the voice message…</source>
+        <translation>正在上传语音消息…</translation>
+    </message>
+    <message id="unabletouploadaudio">
+        <source>Unable to upload the voice message.</source>
+        <translation>无法上传语音消息。</translation>
+    </message>
+    <message id="messenger_requests">
+        <source>Requests</source>
+        <translation>请求</translation>
+    </message>
+    <message id="messenger_search_prompt">
+        <source>Name or e-mail</source>
+        <translation>姓名或电子邮件</translation>
+    </message>
+    <message id="messenger_group_title">
+        <source>Group name</source>
+        <translation>群组名称</translation>
+    </message>
+    <message id="messenger_group_desc">
+        <source>Group description</source>
+        <translation>群组简介</translation>
+    </message>
+    <message id="messenger_nofriend">
+        <source>Nothing here yet.</source>
+        <translation>这里还没有内容。</translation>
+    </message>
+    <message id="messenger_creategroup">
+        <source>New group</source>
+        <translation>新建群组</translation>
+    </message>
+    <message id="messenger_back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="messenger_invitemembers">
+        <source>Invite friends</source>
+        <translation>邀请好友</translation>
+    </message>
+    <message id="messenger_invite">
+        <source>Invite</source>
+        <translation>邀请</translation>
+    </message>
+    <message id="messenger_search">
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message id="messenger_create">
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message id="messenger_update">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="messenger_chat">
+        <source>Chat</source>
+        <translation>聊天</translation>
+    </message>
+    <message id="messenger_remove">
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message id="messenger_grouphome">
+        <source>Group</source>
+        <translation>群组</translation>
+    </message>
+    <message id="messenger_accept">
+        <source>Accept</source>
+        <translation>接受</translation>
+    </message>
+    <message id="messenger_ignore">
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message id="messenger_message_prompt">
+        <source>Write a message</source>
+        <translation>输入消息</translation>
+    </message>
+    <message id="messenger_send">
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message id="messenger_camera">
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message id="messenger_gallery">
+        <source>Photos</source>
+        <translation>照片</translation>
+    </message>
+    <message id="messenger_recordvideo">
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message id="messenger_videogallery">
+        <source>Videos</source>
+        <translation>视频库</translation>
+    </message>
+    <message id="messenger_recordaudio">
+        <source>Voice</source>
+        <translation>语音</translation>
+    </message>
+    <message id="messenger_audiofile">
+        <source>Audio file</source>
+        <translation>音频文件</translation>
+    </message>
+    <message id="messenger_record">
+        <source>Record</source>
+        <translation>录音</translation>
+    </message>
+    <message id="messenger_stop">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
 </context>
 </TS>

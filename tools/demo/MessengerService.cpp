@@ -379,7 +379,10 @@ void MessengerService::serveUploads(HttpServer& http)
     http.handle(path("users/upload/video"), upload("video_file", "video_id"));
     for (const char* prefix : {"/1.0//media/images/message/", "/1.0//media/videos/message/"})
         http.handle(prefix, [this, prefix](const Received& request) {
-            const QString id = request.path.mid(qsizetype(qstrlen(prefix)));
+            QString id = request.path.mid(qsizetype(qstrlen(prefix)));
+            // The small form that message bubbles ask for is served as the upload itself.
+            if (!uploads_.contains(id))
+                id.replace("-100x100.", ".");
             if (!uploads_.contains(id))
                 return Answer{"", 404};
             return Answer{uploads_.value(id), 200, id.endsWith(".jpg") ? "image/jpeg" : "audio/wav"};

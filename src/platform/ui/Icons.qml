@@ -56,4 +56,8 @@ QtObject {
     readonly property string callEnd: "\ue0b1"
     readonly property string visibility: "\ue8f4"
     readonly property string photoCamera: "\ue412"
+    readonly property string mic: "\ue029"
+    readonly property string add: "\ue145"
+    readonly property string group: "\ue7ef"
+    readonly property string attach: "\ue226"
 }

@@ -13,7 +13,16 @@ Tags makeMedia(const QStringList& arguments)
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("media.flv"));
-    const QString errors = folder.filePath(QStringLiteral("errors.txt"));
+    if (!makeMediaFile(arguments, path))
+        return {};
+    const av::MediaFile file = av::MediaFile::read(path);
+    EXPECT_TRUE(file.error.isEmpty()) << file.error.toStdString();
+    return file.tags;
+}
+
+bool makeMediaFile(const QStringList& arguments, const QString& path)
+{
+    const QString errors = path + QStringLiteral(".errors.txt");
     // Not QProcess: the thread sanitizer cannot follow how it starts children, and then reports races that are not
     // there.
     QStringList command{"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin"};
@@ -25,11 +34,10 @@ Tags makeMedia(const QStringList& arguments)
         output.open(QIODevice::ReadOnly);
         ADD_FAILURE() << "ffmpeg failed: " << arguments.join(' ').toStdString() << "\n"
                       << output.readAll().toStdString();
-        return {};
+        return false;
     }
-    const av::MediaFile file = av::MediaFile::read(path);
-    EXPECT_TRUE(file.error.isEmpty()) << file.error.toStdString();
-    return file.tags;
+    QFile::remove(errors);
+    return true;
 }
 
 Tags testStream(double seconds, const QString& size, bool sound)

@@ -15,6 +15,9 @@ using Tags = QList<av::MediaFile::Tag>;
 /// Has ffmpeg make an FLV file from `arguments` (inputs, filters and codecs) and reads its tags.
 Tags makeMedia(const QStringList& arguments);
 
+/// Has ffmpeg write an FLV file at `path` from `arguments`; whether it did.
+bool makeMediaFile(const QStringList& arguments, const QString& path);
+
 /// `seconds` of a test picture, 320x180 at 25 frames a second unless `size` says otherwise, with a key frame
 /// every 12 pictures, in H.264 with AAC sound.
 Tags testStream(double seconds, const QString& size = QStringLiteral("320x180"), bool sound = true);

@@ -1,0 +1,8 @@
+import QtQuick
+import ui
+
+// The record button.
+AudioRecorderButtonSkin {
+    glyph: Icons.mic
+    tint: Theme.error
+}

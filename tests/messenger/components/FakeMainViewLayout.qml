@@ -1,0 +1,6 @@
+import QtQuick
+import messengertest
+
+Item {
+    required property FakeMainView screen
+}

@@ -1,0 +1,391 @@
+#include "../ChatFixture.h"
+#include "FakeMainView.h"
+
+#include "component/kit/VirtualKeyboard.h"
+#include "messenger/components/AlertDialog.h"
+#include "messenger/components/ChatBubble.h"
+#include "messenger/components/ChatMessage.h"
+#include "messenger/components/IndexView.h"
+#include "messenger/components/ProgressDialog.h"
+#include "messenger/config/APIService.h"
+#include "messenger/proxy/local/FriendProxy.h"
+#include "messenger/proxy/local/GroupProxy.h"
+#include "platform/av/Microphone.h"
+#include "platform/base/Instance.h"
+#include "support/Stage.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+
+using namespace messenger;
+using messenger::testing::Peer;
+
+namespace {
+
+QString typedText(const xmpp::Message& message)
+{
+    ChatMessageBodyModel body;
+    body.setBody(message.body.value_or(QString()));
+    return body.decodedText();
+}
+
+QString textBody(const QString& typed, const QString& id)
+{
+    ChatMessageBodyModel body;
+    body.message_id(id);
+    body.message_type(ChatMessageType::TEXT);
+    body.text(ChatMessageBodyModel::encodeText(typed));
+    return body.toXML();
+}
+
+/// The messenger panel inside a main view on a stage, as the main screen holds it.
+class Panel : public messenger::testing::Chat {
+protected:
+    void SetUp() override
+    {
+        messenger::testing::Chat::SetUp();
+        stage.show(view);
+        makePanel();
+    }
+    void TearDown() override
+    {
+        delete panel;
+        kit::MainView::CHAT_PUBLIC_ONLY = true;
+        IndexView::CHINESE_MODE = false;
+    }
+    void makePanel()
+    {
+        panel = new IndexView;
+        view.panel = panel;
+        panel->setParentItem(&view);
+        panel->setSize(view.size());
+        stage.settle();
+    }
+    /// Starts the panel as the main screen does and waits for both lists of the messenger server.
+    void start()
+    {
+        bool friends = false;
+        bool groups = false;
+        QObject context;
+        auto& service = FriendGroupService::getInstance();
+        QObject::connect(&service, &FriendGroupService::friendListFetched, &context, [&] { friends = true; });
+        QObject::connect(&service, &FriendGroupService::groupListFetched, &context, [&] { groups = true; });
+        panel->initializeChatComponent();
+        ASSERT_EVENTUALLY(friends && groups);
+        stage.settle();
+    }
+    /// The keyboard open now, made by `owner`.
+    component::VirtualKeyboard* keyboard(QObject* owner)
+    {
+        const auto open = owner->findChildren<component::VirtualKeyboard*>();
+        for (auto* found : open)
+            if (found->isOpen())
+                return found;
+        return nullptr;
+    }
+    /// Types `text` into the open keyboard of `owner`, as a paste into its line.
+    void typeOnKeyboard(QObject* owner, const QString& text)
+    {
+        component::VirtualKeyboard* open = keyboard(owner);
+        ASSERT_TRUE(open);
+        open->textInput()->edit(text, int(text.size()), int(text.size()));
+    }
+    void tapIn(QObject* owner, const QString& name)
+    {
+        component::VirtualKeyboard* open = keyboard(owner);
+        ASSERT_TRUE(open);
+        stage.tap(support::Stage::find(name, *open));
+    }
+    void tapRowAction(const QString& row, const QString& action)
+    {
+        QQuickItem* item = stage.find(row);
+        ASSERT_TRUE(item) << row.toStdString();
+        stage.tap(item);
+        stage.tap(support::Stage::find(action, *stage.find(row)));
+    }
+
+    support::Stage stage;
+    messengertest::FakeMainView view;
+    IndexView* panel = nullptr;
+};
+
+TEST_F(Panel, WithoutAMessengerAccountOnlyTheReconnectTextShows)
+{
+    // Compiled settings: the panel waits to be started, with no tabs.
+    EXPECT_EQ(panel->menuArray().size(), 0);
+    EXPECT_EQ(panel->currentState(), "publicChat");
+    panel->onCustomerLoggedInFailed("Unable to log in : no such user");
+    panel->initializeChatComponent();
+    stage.settle();
+    EXPECT_TRUE(stage.showing("reconnectContainer"));
+    EXPECT_FALSE(stage.showing("chatContainer"));
+    EXPECT_TRUE(stage.showing("reconnect_message"));
+    EXPECT_EQ(panel->reconnect_message()->text(), "Unable to log in : no such user");
+    ASSERT_EQ(panel->menuArray().size(), 1);
+    EXPECT_EQ(panel->menuArray().at(0).value("menu_id"), "public");
+}
+
+TEST_F(Panel, TheTabMenuFollowsTheModeAndEachIndexLeadsToItsState)
+{
+    ASSERT_NO_FATAL_FAILURE(logInClient());
+    panel->initializeChatComponent();
+    stage.settle();
+    EXPECT_TRUE(stage.showing("chatContainer"));
+    EXPECT_FALSE(stage.showing("reconnectContainer"));
+    stage.tap("tab0");
+    EXPECT_EQ(panel->currentState(), "publicChat");
+
+    const QList<std::tuple<bool, int, QString>> cases = {
+        {false, 1, "friendList"}, {false, 2, "groupList"}, {false, 3, "invitation"},
+        {true, 2, "addfriend"},   {true, 3, "require"},    {true, 0, "publicChat"},
+    };
+    for (const auto& [chinese, index, state] : cases) {
+        IndexView::CHINESE_MODE = chinese;
+        panel->tabMenu();
+        EXPECT_EQ(panel->menuArray().size(), chinese ? 3 : 1);
+        panel->onTAbClicked(index);
+        EXPECT_EQ(panel->currentState(), state) << index;
+    }
+    // The extended menu's third tab searches all accounts once.
+    EXPECT_EVENTUALLY(panel->listFriendSearch().size() > 0);
+    stage.tap("tab0");
+    EXPECT_EQ(panel->currentState(), "publicChat");
+}
+
+TEST_F(Panel, PopUpsAskOnceAndThenOnlyTell)
+{
+    ASSERT_NO_FATAL_FAILURE(logInClient());
+    panel->initializeChatComponent();
+    bool yes = false;
+    panel->openAlertDialog("Sure?", true, [&] { yes = true; });
+    stage.settle();
+    EXPECT_TRUE(stage.showing("btnYes"));
+    stage.tap("btnYes");
+    EXPECT_TRUE(yes);
+    panel->openAlertDialog("Plain");
+    stage.settle();
+    EXPECT_FALSE(stage.showing("btnYes"));
+    EXPECT_EQ(panel->alertDialog()->btnNo()->label(), qtTrId("close"));
+    stage.tap("btnNo");
+    EXPECT_FALSE(panel->alertDialog()->isOpen());
+
+    panel->openProgressDialog();
+    panel->openProgressDialog("Again");
+    EXPECT_EQ(panel->progressDialog()->message(), "Again");
+    stage.settle();
+    stage.tap(support::Stage::find("btnClose", *panel->progressDialog()));
+    EXPECT_FALSE(panel->progressDialog()->isOpen());
+}
+
+TEST_F(Panel, TwoUsersBecomeFriendsTalkMeetInAGroupAndKeepTheirHistory)
+{
+    ASSERT_NO_FATAL_FAILURE(logInClient());
+    Peer& bob = peer("bob@example.test");
+    const QString ada = me()->account_id();
+    ASSERT_NO_FATAL_FAILURE(start());
+
+    // Bob's request arrives as an invitation, and Ada accepts it with a tap.
+    call(true, APIService::PATH_FRIEND_ADD, bob.id, {{"friend_account_id", ada}});
+    ASSERT_EVENTUALLY(panel->listRequire().size() == 1);
+    panel->onTAbClicked(3);
+    stage.settle();
+    ASSERT_NO_FATAL_FAILURE(tapRowAction("invitation0", "btnAccept"));
+    ASSERT_EVENTUALLY(!panel->progressDialog()->isOpen());
+    EXPECT_EVENTUALLY(panel->listRequire().empty());
+    panel->onTAbClicked(1);
+    ASSERT_EVENTUALLY(panel->listFriend().size() == 1);
+    stage.settle();
+    EXPECT_EQ(support::Stage::find("rowTitle", *stage.find("friend0"))->property("text").toString(), "bob");
+
+    // A conversation by taps: words that XML and Base64 must carry intact go out through the keyboard.
+    ASSERT_NO_FATAL_FAILURE(tapRowAction("friend0", "btnFriendChat"));
+    ChatMessage* conversation = panel->openedChatMessageView();
+    ASSERT_TRUE(conversation);
+    stage.settle();
+    EXPECT_FALSE(stage.showing("btn_attachment"));
+    const QStringList said = {"你好，Bob", "🙂🎉", "<&>"};
+    stage.tap("textInput_txt");
+    for (const QString& text : said) {
+        ASSERT_NO_FATAL_FAILURE(typeOnKeyboard(conversation, text));
+        ASSERT_NO_FATAL_FAILURE(tapIn(conversation, "btnSend"));
+    }
+    ASSERT_EVENTUALLY(bob.bodies().size() == said.size());
+    for (qsizetype i = 0; i < said.size(); ++i)
+        EXPECT_EQ(typedText(bob.bodies()[i]), said[i]);
+    ASSERT_EQ(conversation->listChat().size(), said.size());
+    EXPECT_TRUE(conversation->listChat().first().own());
+    ASSERT_NO_FATAL_FAILURE(tapIn(conversation, "btnDone"));
+    EXPECT_TRUE(support::Stage::find("textFrame", *conversation)->isVisible());
+
+    // Bob answers into the open conversation: no unread count.
+    for (const QString& text : said)
+        ASSERT_TRUE(bob.session.sendMessage(ada + "@zelvo.test", xmpp::Message::Type::Chat, textBody(text, "b1")));
+    ASSERT_EVENTUALLY(conversation->listChat().size() == 2 * said.size());
+    EXPECT_EQ(conversation->listChat().last().chatMessageBody->decodedText(), "<&>");
+    EXPECT_EQ(FriendProxy(bob.id).count_unread(), 0);
+    stage.settle();
+    EXPECT_EQ(support::Stage::find("authorName", *stage.find("message5"))->property("visible").toBool(), true);
+
+    // A photo and a voice message go up to the messenger server and out to Bob.
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG");
+    conversation->photoDelivered(jpeg);
+    ASSERT_EVENTUALLY(bob.bodies().size() == said.size() + 1);
+    ChatMessageBodyModel photo;
+    photo.setBody(*bob.bodies().last().body);
+    EXPECT_EQ(photo.message_type(), ChatMessageType::IMAGE);
+    EXPECT_FALSE(photo.image_url().isEmpty());
+    EXPECT_EQ(photo.image_thumb(), photo.image_url());
+
+    QByteArray tone;
+    for (int i = 0; i < av::Microphone::SampleRate * 2; ++i) {
+        const qint16 sample = qint16(8000 * std::sin(i * 2 * M_PI * 440 / av::Microphone::SampleRate));
+        tone.append(reinterpret_cast<const char*>(&sample), 2);
+    }
+    const QString wavPath =
+        QDir(QDir::tempPath())
+            .filePath("chat-screens-voice-" + QString::number(QCoreApplication::applicationPid()) + ".wav");
+    QFile wav(wavPath);
+    ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+    wav.write(av::Microphone::wav(tone));
+    wav.close();
+    conversation->voiceRecorded(wavPath, 2);
+    ASSERT_EVENTUALLY(bob.bodies().size() == said.size() + 2);
+    ChatMessageBodyModel voice;
+    voice.setBody(*bob.bodies().last().body);
+    EXPECT_EQ(voice.message_type(), ChatMessageType::AUDIO);
+    EXPECT_EQ(voice.duration(), "2");
+    EXPECT_EQ(voice.video_thumb(), voice.video_url());
+    QFile::remove(wavPath);
+
+    // Away from the conversation, Bob's message counts as unread and shows on his row.
+    stage.tap("tab0");
+    ASSERT_TRUE(
+        bob.session.sendMessage(ada + "@zelvo.test", xmpp::Message::Type::Chat, textBody("Still there?", "b2")));
+    ASSERT_EVENTUALLY(FriendProxy(bob.id).count_unread() == 1);
+    panel->onTAbClicked(1);
+    stage.settle();
+    EXPECT_EQ(support::Stage::find("badge", *stage.find("friend0"))->property("text").toString(), "1");
+
+    // A group by taps: each field filled with the keyboard's Send keeps its text when the keyboard closes.
+    panel->onTAbClicked(2);
+    stage.settle();
+    stage.tap("btnCreateGroup");
+    EXPECT_EQ(panel->currentState(), "creategroup");
+    for (const auto& [field, text] : {std::pair{"group_title", "Film night"}, std::pair{"group_desc", "Fridays"}}) {
+        stage.tap(field);
+        ASSERT_NO_FATAL_FAILURE(typeOnKeyboard(panel, text));
+        ASSERT_NO_FATAL_FAILURE(tapIn(panel, "btnSend"));
+        ASSERT_NO_FATAL_FAILURE(tapIn(panel, "btnDone"));
+        EXPECT_EQ(panel->findChild<ui::TextField*>(field)->text(), text);
+    }
+    stage.tap("btnGroupAction");
+    ASSERT_EVENTUALLY(panel->currentState() == "invitemember");
+    stage.settle();
+    stage.tap("member0");
+    EXPECT_TRUE(stage.showing("mark"));
+    stage.tap("btnInviteMembers");
+    ASSERT_EVENTUALLY(panel->alertDialog()->isOpen() && panel->alertDialog()->btnYes()->visible());
+    stage.settle();
+    stage.tap("btnYes");
+    EXPECT_EQ(panel->currentState(), "groupList");
+    ASSERT_EVENTUALLY(!bob.messages.isEmpty() && bob.messages.last().invitation);
+    const QString groupId = bob.messages.last().invitation->server.groupId.value_or(QString());
+    EXPECT_EQ(GroupProxy(groupId).group_title(), "Film night");
+
+    // A new run finds the conversation as it was.
+    delete panel;
+    panel = nullptr;
+    base::destroyInstances();
+    support::processEvents();
+    makePanel();
+    ASSERT_NO_FATAL_FAILURE(start());
+    panel->onTAbClicked(1);
+    ASSERT_EVENTUALLY(panel->listFriend().size() == 1);
+    stage.settle();
+    ASSERT_NO_FATAL_FAILURE(tapRowAction("friend0", "btnFriendChat"));
+    ASSERT_TRUE(panel->openedChatMessageView());
+    stage.settle();
+    const auto& history = panel->openedChatMessageView()->listChat();
+    ASSERT_EQ(history.size(), 2 * said.size() + 3);
+    EXPECT_EQ(history.first().chatMessageBody->decodedText(), said.first());
+    EXPECT_EQ(history.last().chatMessageBody->decodedText(), "Still there?");
+    EXPECT_EQ(FriendProxy(bob.id).count_unread(), 0);
+}
+
+TEST_F(Panel, AGroupInvitationIsAnsweredByTapAndCountsItsPosts)
+{
+    ASSERT_NO_FATAL_FAILURE(logInClient());
+    Peer& bob = peer("bob@example.test");
+    const QString ada = me()->account_id();
+    ASSERT_NO_FATAL_FAILURE(start());
+
+    const json::Value made = call(true, APIService::PATH_GROUP_CREATE, bob.id, {{"group_title", "Chess"}});
+    const QString groupId = json::toText(*json::member(*json::member(made, "group"), "group_id"));
+    call(true, APIService::PATH_GROUP_INVITE_MEMBER, bob.id, {{"group_id", groupId}, {"invite_accounts[]", ada}});
+    ASSERT_EVENTUALLY(panel->listRequire().size() == 1);
+    panel->onTAbClicked(3);
+    stage.settle();
+    EXPECT_EQ(support::Stage::find("rowTitle", *stage.find("invitation0"))->property("text").toString(),
+              panel->listRequire().at(0).value("account_name").toString() + " " + qtTrId("invitetojoingroup") +
+                  " Chess");
+    ASSERT_NO_FATAL_FAILURE(tapRowAction("invitation0", "btnAccept"));
+    ASSERT_EVENTUALLY(panel->listGroup().size() == 1);
+    EXPECT_TRUE(panel->listRequire().empty());
+
+    // A post to the group while no conversation is open raises its count by one.
+    ASSERT_TRUE(bob.session.sendMessage(groupId + "@groups.zelvo.test", xmpp::Message::Type::GroupChat,
+                                        textBody("Your move", "g1")));
+    ASSERT_EVENTUALLY(GroupProxy(groupId).count_unread() == 1);
+    panel->onTAbClicked(2);
+    stage.settle();
+    EXPECT_EQ(support::Stage::find("badge", *stage.find("group0"))->property("text").toString(), "1");
+    ASSERT_NO_FATAL_FAILURE(tapRowAction("group0", "btnGroupChat"));
+    ASSERT_TRUE(panel->openedChatMessageView());
+    EXPECT_TRUE(panel->openedChatMessageView()->isGroupChat());
+    EXPECT_EQ(GroupProxy(groupId).count_unread(), 0);
+    EXPECT_EQ(panel->openedChatMessageView()->listChat().size(), 1);
+
+    // A log-out keeps only the invitations.
+    call(true, APIService::PATH_FRIEND_ADD, bob.id, {{"friend_account_id", ada}});
+    ASSERT_EVENTUALLY(panel->listRequire().size() == 1);
+    panel->onCustomerLoggedOut();
+    EXPECT_EQ(panel->currentState(), "publicChat");
+    EXPECT_EQ(SqlDataManager::instance().select(GroupProxy::TABLE).value_or(Rows{}).size(), 0);
+    EXPECT_EQ(panel->listRequire().size(), 1);
+}
+
+TEST_F(Panel, AMessageThatCouldNotBeSentStaysInItsField)
+{
+    ASSERT_NO_FATAL_FAILURE(logInClient());
+    panel->initializeChatComponent();
+    stage.settle();
+    panel->openChatMessageView("42", "nobody@zelvo.test", "Nobody", false, {});
+    stage.settle();
+    ChatMessage* conversation = panel->openedChatMessageView();
+    connection().disconnect();
+    conversation->textInput_txt()->text("kept");
+    stage.tap(support::Stage::find("btnSend", *conversation));
+    EXPECT_EQ(conversation->textInput_txt()->text(), "kept");
+    EXPECT_TRUE(conversation->listChat().isEmpty());
+    EXPECT_TRUE(panel->alertDialog()->isOpen());
+    EXPECT_EQ(panel->alertDialog()->message(), qtTrId("unabletosendmessge"));
+    stage.tap("btnNo");
+
+    // Through the keyboard's Send key too, and after the keyboard has closed.
+    conversation->textInput_txt()->text({});
+    stage.tap(support::Stage::find("textInput_txt", *conversation));
+    ASSERT_NO_FATAL_FAILURE(typeOnKeyboard(conversation, "still here"));
+    ASSERT_NO_FATAL_FAILURE(tapIn(conversation, "btnSend"));
+    EXPECT_EQ(conversation->textInput_txt()->text(), "still here");
+    ASSERT_NO_FATAL_FAILURE(tapIn(conversation, "btnDone"));
+    EXPECT_EQ(conversation->textInput_txt()->text(), "still here");
+    EXPECT_TRUE(conversation->listChat().isEmpty());
+}
+
+} // namespace
