@@ -12,6 +12,10 @@ Rectangle {
     required property MainControllerView screen
     readonly property PlayerControl bar: playerControl
     readonly property real panelWidth: Math.min(width * 0.38, 440)
+    // The side panels and pages stand above the control bar, never over it.
+    readonly property real barRoom: barPlace.visible ? barPlace.height + Theme.spacing : 0
+    readonly property bool sidePanelOpen: bar.btnVodDetail.selected || bar.btnChat.selected || bar.btnUser.selected
+                                          || bar.btnSetting.selected
 
     color: "black"
 
@@ -131,10 +135,11 @@ Rectangle {
                     anchors.fill: parent
                 }
             }
-            Item { Layout.fillWidth: true }
+            Item { Layout.fillWidth: true; Layout.fillHeight: true }
         }
         // The control bar's place, below the panel area.
         Reveal {
+            id: barPlace
             objectName: "playerControlPlace"
             edge: Qt.BottomEdge
             shown: layout.screen.controlBarPlace && layout.screen.barShown.visible
@@ -156,6 +161,7 @@ Rectangle {
         objectName: "pageArea"
         anchors { right: sidePanelArea.left; top: browserHeader.bottom; bottom: parent.bottom }
         anchors.margins: Theme.spacingLarge
+        anchors.bottomMargin: Theme.spacingLarge + layout.barRoom
         width: Math.min(parent.width * 0.5, 640)
         visible: layout.screen.pageAreaPlace && layout.screen.pageHostShown
 
@@ -171,6 +177,7 @@ Rectangle {
         objectName: "sidePanelArea"
         anchors { right: parent.right; top: browserHeader.bottom; bottom: parent.bottom }
         anchors.margins: Theme.spacingLarge
+        anchors.bottomMargin: Theme.spacingLarge + layout.barRoom
         width: layout.panelWidth
         visible: layout.screen.sidePanelPlace
 
@@ -235,7 +242,7 @@ Rectangle {
         control: layout.screen.btnVodView
         glyph: Icons.videoLibrary
         anchors { right: parent.right; top: browserHeader.bottom; margins: Theme.spacingLarge }
-        visible: !layout.screen.cataloguePlace && !layout.screen.browserHeader.visible
+        visible: !layout.screen.cataloguePlace && !layout.screen.browserHeader.visible && !layout.sidePanelOpen
     }
 
     // Web pages of the in-app browser, under the header that stays above them.
