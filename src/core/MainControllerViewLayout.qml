@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import ui
 import core
 import component
+import media
 
 // The main screen: the video fills the window and everything else floats over it. Each named place holds the part
 // of another area of the client once that part is provided; until then it stays empty and takes no room.
@@ -26,6 +27,10 @@ Rectangle {
         objectName: "mainPlayer"
         anchors.fill: parent
         visible: layout.screen.mainPlayer.visible
+        PlayerView {
+            objectName: "playerView"
+            anchors.fill: parent
+        }
         TapHandler { onTapped: layout.screen.tapVideo() }
     }
     Item {
@@ -72,8 +77,12 @@ Rectangle {
     Item {
         objectName: "adsComponent"
         anchors { left: parent.left; right: parent.right; top: browserHeader.bottom }
-        height: childrenRect.height
+        height: Theme.touchTarget
         visible: layout.screen.adsComponent.visible
+        Ads {
+            objectName: "adsView"
+            anchors.fill: parent
+        }
     }
 
     // The main stack: the panel area above the control bar.
@@ -105,6 +114,8 @@ Rectangle {
             }
             Item {
                 objectName: "contentDetailComponent"
+                // Keeps the taps that the panel leaves from reaching the video below.
+                MouseArea { anchors.fill: parent }
                 visible: layout.screen.statePanel === "contentDetailComponent"
                 Layout.fillHeight: true
                 Layout.preferredWidth: layout.panelWidth
@@ -115,6 +126,8 @@ Rectangle {
             }
             Reveal {
                 objectName: "menuListComponent"
+                // Keeps the taps that the panel leaves from reaching the video below.
+                MouseArea { anchors.fill: parent }
                 edge: Qt.LeftEdge
                 shown: layout.screen.panelAreaPlace && layout.bar.btnChannel.selected
                 Layout.fillHeight: true
@@ -126,6 +139,8 @@ Rectangle {
             }
             Reveal {
                 objectName: "scheduleListComponent"
+                // Keeps the taps that the panel leaves from reaching the video below.
+                MouseArea { anchors.fill: parent }
                 edge: Qt.LeftEdge
                 shown: layout.screen.panelAreaPlace && layout.bar.btnSchedule.selected
                 Layout.fillHeight: true
@@ -141,6 +156,8 @@ Rectangle {
         Reveal {
             id: barPlace
             objectName: "playerControlPlace"
+            // Keeps the taps that the panel leaves from reaching the video below.
+            MouseArea { anchors.fill: parent }
             edge: Qt.BottomEdge
             shown: layout.screen.controlBarPlace && layout.screen.barShown.visible
             visible: layout.screen.controlBarPlace && (layout.screen.barShown.visible || layout.screen.barShown.includeInLayout)
@@ -159,6 +176,8 @@ Rectangle {
     // The page area, on the right beside the user menu.
     Item {
         objectName: "pageArea"
+        // Keeps the taps that the panel leaves from reaching the video below.
+        MouseArea { anchors.fill: parent }
         anchors { right: sidePanelArea.left; top: browserHeader.bottom; bottom: parent.bottom }
         anchors.margins: Theme.spacingLarge
         anchors.bottomMargin: Theme.spacingLarge + layout.barRoom
@@ -183,12 +202,16 @@ Rectangle {
 
         Reveal {
             objectName: "vodDetailPanel"
+            // Keeps the taps that the panel leaves from reaching the video below.
+            MouseArea { anchors.fill: parent }
             anchors.fill: parent
             edge: Qt.RightEdge
             shown: layout.bar.btnVodDetail.selected
         }
         Reveal {
             objectName: "publicChat"
+            // Keeps the taps that the panel leaves from reaching the video below.
+            MouseArea { anchors.fill: parent }
             anchors.fill: parent
             edge: Qt.RightEdge
             shown: layout.bar.btnChat.selected
@@ -199,6 +222,8 @@ Rectangle {
         }
         Reveal {
             objectName: "customerMenuComponent"
+            // Keeps the taps that the panel leaves from reaching the video below.
+            MouseArea { anchors.fill: parent }
             anchors.fill: parent
             edge: Qt.RightEdge
             shown: layout.bar.btnUser.selected
@@ -209,6 +234,8 @@ Rectangle {
         }
         Reveal {
             objectName: "settingComponent"
+            // Keeps the taps that the panel leaves from reaching the video below.
+            MouseArea { anchors.fill: parent }
             anchors.fill: parent
             edge: Qt.RightEdge
             shown: layout.bar.btnSetting.selected
@@ -235,6 +262,10 @@ Rectangle {
         width: parent.width * 0.3
         height: width * 9 / 16
         visible: layout.screen.pipComponent.visible
+        PipView {
+            objectName: "pipView"
+            anchors.fill: parent
+        }
     }
 
     // The catalogue button, a picture that acts as a button.
