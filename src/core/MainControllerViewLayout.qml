@@ -78,8 +78,10 @@ Rectangle {
         objectName: "adsComponent"
         anchors { left: parent.left; right: parent.right; top: browserHeader.bottom }
         height: Theme.touchTarget
-        visible: layout.screen.adsComponent.visible
+        // Only while a message runs: an empty ticker would leave a dark strip over the picture.
+        visible: layout.screen.adsComponent.visible && adsView.newsTicker.text !== ""
         Ads {
+            id: adsView
             objectName: "adsView"
             anchors.fill: parent
         }
