@@ -1,4 +1,6 @@
 // The subscription gate, the login dialog and the two logouts.
+#include "component/billing/SubscriptionDialog.h"
+#include "component/billing/SubscriptionPaymentDialog.h"
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
 #include "core/NamedSignal.h"
@@ -8,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/ui/Popup.h"
 #include "services/Config.h"
+#include "services/CustomerServices.h"
 
 namespace core {
 
@@ -82,10 +85,21 @@ void MainController::openPlanChooser()
     QObject* chooser = openPopup(operatorBilling ? "SubscriptionPaymentDialog" : "SubscriptionDialog");
     if (!chooser)
         return;
-    if (!operatorBilling)
-        chooser->setProperty("paymentTypeList", service->paymentProviderList());
-    chooser->setProperty("message", QStringLiteral("Please select your plan"));
-    chooser->setProperty("subscriptionProductList", service->subscriptionProductList());
+    const QString message = QStringLiteral("Please select your plan");
+    const services::CustomerServices& customer = services::CustomerServices::getInstance();
+    if (auto* plans = qobject_cast<component::SubscriptionDialog*>(chooser)) {
+        plans->paymentTypeList(customer.paymentProviderList());
+        plans->message(message);
+        plans->subscriptionProductList(customer.subscriptionProductList());
+    } else if (auto* operatorPlans = qobject_cast<component::SubscriptionPaymentDialog*>(chooser)) {
+        operatorPlans->message(message);
+        operatorPlans->subscriptionProductList(customer.subscriptionProductList());
+    } else {
+        if (!operatorBilling)
+            chooser->setProperty("paymentTypeList", service->paymentProviderList());
+        chooser->setProperty("message", message);
+        chooser->setProperty("subscriptionProductList", service->subscriptionProductList());
+    }
     auto logout = std::make_shared<QPointer<QObject>>();
     *logout = onNamedSignal(chooser, "OnDialogLogoutButtonClicked", this, [this, chooser, logout] {
         if (*logout)

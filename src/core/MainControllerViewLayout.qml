@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import ui
 import core
 import component
+import media
 
 // The main screen: the video fills the window and everything else floats over it. Each named place holds the part
 // of another area of the client once that part is provided; until then it stays empty and takes no room.
@@ -12,6 +13,10 @@ Rectangle {
     required property MainControllerView screen
     readonly property PlayerControl bar: playerControl
     readonly property real panelWidth: Math.min(width * 0.38, 440)
+    // The side panels and pages stand above the control bar, never over it.
+    readonly property real barRoom: barPlace.visible ? barPlace.height + Theme.spacing : 0
+    readonly property bool sidePanelOpen: bar.btnVodDetail.selected || bar.btnChat.selected || bar.btnUser.selected
+                                          || bar.btnSetting.selected
 
     color: "black"
 
@@ -22,6 +27,10 @@ Rectangle {
         objectName: "mainPlayer"
         anchors.fill: parent
         visible: layout.screen.mainPlayer.visible
+        PlayerView {
+            objectName: "playerView"
+            anchors.fill: parent
+        }
         TapHandler { onTapped: layout.screen.tapVideo() }
     }
     Item {
@@ -68,8 +77,14 @@ Rectangle {
     Item {
         objectName: "adsComponent"
         anchors { left: parent.left; right: parent.right; top: browserHeader.bottom }
-        height: childrenRect.height
-        visible: layout.screen.adsComponent.visible
+        height: Theme.touchTarget
+        // Only while a message runs: an empty ticker would leave a dark strip over the picture.
+        visible: layout.screen.adsComponent.visible && adsView.newsTicker.text !== ""
+        Ads {
+            id: adsView
+            objectName: "adsView"
+            anchors.fill: parent
+        }
     }
 
     // The main stack: the panel area above the control bar.
@@ -101,6 +116,8 @@ Rectangle {
             }
             Item {
                 objectName: "contentDetailComponent"
+                // Keeps the taps that the panel leaves from reaching the video below.
+                MouseArea { anchors.fill: parent }
                 visible: layout.screen.statePanel === "contentDetailComponent"
                 Layout.fillHeight: true
                 Layout.preferredWidth: layout.panelWidth
@@ -111,6 +128,8 @@ Rectangle {
             }
             Reveal {
                 objectName: "menuListComponent"
+                // Keeps the taps that the panel leaves from reaching the video below.
+                MouseArea { anchors.fill: parent }
                 edge: Qt.LeftEdge
                 shown: layout.screen.panelAreaPlace && layout.bar.btnChannel.selected
                 Layout.fillHeight: true
@@ -122,6 +141,8 @@ Rectangle {
             }
             Reveal {
                 objectName: "scheduleListComponent"
+                // Keeps the taps that the panel leaves from reaching the video below.
+                MouseArea { anchors.fill: parent }
                 edge: Qt.LeftEdge
                 shown: layout.screen.panelAreaPlace && layout.bar.btnSchedule.selected
                 Layout.fillHeight: true
@@ -131,11 +152,14 @@ Rectangle {
                     anchors.fill: parent
                 }
             }
-            Item { Layout.fillWidth: true }
+            Item { Layout.fillWidth: true; Layout.fillHeight: true }
         }
         // The control bar's place, below the panel area.
         Reveal {
+            id: barPlace
             objectName: "playerControlPlace"
+            // Keeps the taps that the panel leaves from reaching the video below.
+            MouseArea { anchors.fill: parent }
             edge: Qt.BottomEdge
             shown: layout.screen.controlBarPlace && layout.screen.barShown.visible
             visible: layout.screen.controlBarPlace && (layout.screen.barShown.visible || layout.screen.barShown.includeInLayout)
@@ -154,8 +178,11 @@ Rectangle {
     // The page area, on the right beside the user menu.
     Item {
         objectName: "pageArea"
+        // Keeps the taps that the panel leaves from reaching the video below.
+        MouseArea { anchors.fill: parent }
         anchors { right: sidePanelArea.left; top: browserHeader.bottom; bottom: parent.bottom }
         anchors.margins: Theme.spacingLarge
+        anchors.bottomMargin: Theme.spacingLarge + layout.barRoom
         width: Math.min(parent.width * 0.5, 640)
         visible: layout.screen.pageAreaPlace && layout.screen.pageHostShown
 
@@ -171,17 +198,22 @@ Rectangle {
         objectName: "sidePanelArea"
         anchors { right: parent.right; top: browserHeader.bottom; bottom: parent.bottom }
         anchors.margins: Theme.spacingLarge
+        anchors.bottomMargin: Theme.spacingLarge + layout.barRoom
         width: layout.panelWidth
         visible: layout.screen.sidePanelPlace
 
         Reveal {
             objectName: "vodDetailPanel"
+            // Keeps the taps that the panel leaves from reaching the video below.
+            MouseArea { anchors.fill: parent }
             anchors.fill: parent
             edge: Qt.RightEdge
             shown: layout.bar.btnVodDetail.selected
         }
         Reveal {
             objectName: "publicChat"
+            // Keeps the taps that the panel leaves from reaching the video below.
+            MouseArea { anchors.fill: parent }
             anchors.fill: parent
             edge: Qt.RightEdge
             shown: layout.bar.btnChat.selected
@@ -192,6 +224,8 @@ Rectangle {
         }
         Reveal {
             objectName: "customerMenuComponent"
+            // Keeps the taps that the panel leaves from reaching the video below.
+            MouseArea { anchors.fill: parent }
             anchors.fill: parent
             edge: Qt.RightEdge
             shown: layout.bar.btnUser.selected
@@ -202,6 +236,8 @@ Rectangle {
         }
         Reveal {
             objectName: "settingComponent"
+            // Keeps the taps that the panel leaves from reaching the video below.
+            MouseArea { anchors.fill: parent }
             anchors.fill: parent
             edge: Qt.RightEdge
             shown: layout.bar.btnSetting.selected
@@ -228,6 +264,10 @@ Rectangle {
         width: parent.width * 0.3
         height: width * 9 / 16
         visible: layout.screen.pipComponent.visible
+        PipView {
+            objectName: "pipView"
+            anchors.fill: parent
+        }
     }
 
     // The catalogue button, a picture that acts as a button.
@@ -235,7 +275,7 @@ Rectangle {
         control: layout.screen.btnVodView
         glyph: Icons.videoLibrary
         anchors { right: parent.right; top: browserHeader.bottom; margins: Theme.spacingLarge }
-        visible: !layout.screen.cataloguePlace && !layout.screen.browserHeader.visible
+        visible: !layout.screen.cataloguePlace && !layout.screen.browserHeader.visible && !layout.sidePanelOpen
     }
 
     // Web pages of the in-app browser, under the header that stays above them.

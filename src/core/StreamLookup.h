@@ -19,7 +19,7 @@ public:
     using Maker = std::function<std::unique_ptr<StreamLookup>(
         std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, const QString& vcodec)>;
 
-    /// How lookups are made from now on. Without a maker a play request asks nothing.
+    /// How lookups are made from now on; without a maker, by the playback area's lookup.
     static void bind(Maker maker);
     static std::unique_ptr<StreamLookup> make(std::shared_ptr<model::Channel> channel,
                                               std::shared_ptr<model::Program> program, const QString& vcodec);
