@@ -26,7 +26,7 @@ void QRCodeScanner::completed()
     keys_ = new ui::HardwareKeys(this, [this](ui::HardwareKeys::Key key) {
         switch (key) {
         case ui::HardwareKeys::Key::Back:
-            delete std::exchange(keys_, nullptr);
+            std::exchange(keys_, nullptr)->deleteLater(); // this handler runs inside it
             emit failure({QRCodeEvent::FAILURE, "Failure", {}});
             return false;
         case ui::HardwareKeys::Key::Home:

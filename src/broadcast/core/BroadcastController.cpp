@@ -38,7 +38,7 @@ void BroadcastController::deviceInit()
     keys_ = new ui::HardwareKeys(this, [this](ui::HardwareKeys::Key key) {
         switch (key) {
         case ui::HardwareKeys::Key::Back:
-            delete std::exchange(keys_, nullptr);
+            std::exchange(keys_, nullptr)->deleteLater(); // this handler runs inside it
             view_.closeBroadcast();
             return true;
         case ui::HardwareKeys::Key::Home:
