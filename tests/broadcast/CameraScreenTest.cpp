@@ -20,7 +20,7 @@ protected:
 TEST_F(CameraScreen, LoginGateChecksTheFieldsThenStoresTheTypedPassword)
 {
     auto& screen = openScreen();
-    broadcast::LoginDialog* login = screen.controller()->loginDialog();
+    const QPointer<broadcast::LoginDialog> login = screen.controller()->loginDialog(); // it goes once closed
     ASSERT_TRUE(login && login->isOpen());
     EXPECT_FALSE(broadcast::TelephonyServices::getInstance().connection()) << "no call service before a login";
     EXPECT_FALSE(broadcast::UserActivity::getInstance().getMobileId().isEmpty());
