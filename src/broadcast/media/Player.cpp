@@ -16,6 +16,8 @@ Player::~Player()
     if (connection_)
         connection_->disconnect(this);
     stop();
+    // The streams hold the sink, a member: end them (with their connections, old ones too) before it goes.
+    qDeleteAll(findChildren<rtmp::Connection*>(Qt::FindDirectChildrenOnly));
 }
 
 void Player::connect()
