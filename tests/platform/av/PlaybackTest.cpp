@@ -73,6 +73,18 @@ TEST_F(PlaybackTest, ShowsTheFirstPictureAtOnceAndPlaysWhenTheBufferIsFull)
     EXPECT_EQ(sized.size(), 1);
 }
 
+TEST_F(PlaybackTest, PlaysALiveStreamJoinedAnHourIn)
+{
+    Tags stream = avtest::testStream(2);
+    for (auto& tag : stream)
+        tag.timestampMs += 3'600'000;
+    push(stream);
+    ASSERT_EVENTUALLY(!playback.frame().isNull());
+    play(1s);
+    EXPECT_EQ(playback.counters().droppedQueueFull, 0);
+    EXPECT_NEAR(double(playback.position().count()), 3'601'000, 30);
+}
+
 TEST_F(PlaybackTest, PlaysOutOnceWhatWasPushedBeforeTheEnd)
 {
     QSignalSpy empty(&playback, &Playback::bufferEmpty);
