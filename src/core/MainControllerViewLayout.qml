@@ -31,7 +31,8 @@ Rectangle {
             objectName: "playerView"
             anchors.fill: parent
         }
-        TapHandler { onTapped: layout.screen.tapVideo() }
+        // An area, not a handler: it gets only the taps that no part above it took.
+        MouseArea { anchors.fill: parent; onClicked: layout.screen.tapVideo() }
     }
     Item {
         objectName: "appsImage"
@@ -70,7 +71,8 @@ Rectangle {
                 GradientStop { position: 1; color: Theme.scrim }
             }
         }
-        TapHandler { onTapped: layout.screen.tapVideo() }
+        // An area, not a handler: it gets only the taps that no part above it took.
+        MouseArea { anchors.fill: parent; onClicked: layout.screen.tapVideo() }
     }
 
     // The advert ticker, over the top of the video.

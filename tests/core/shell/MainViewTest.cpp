@@ -1,6 +1,7 @@
 #include "Client.h"
 #include "Dialogs.h"
 
+#include "component/MenuList.h"
 #include "component/kit/MainView.h"
 #include "core/Parts.h"
 #include "platform/ui/Popup.h"
@@ -29,9 +30,11 @@ protected:
 TEST_F(MainViewTest, ATapOnThePictureTogglesTheBarUnlessAPanelOrAStateIsOpen)
 {
     startClient();
-    stage.tap("appsImage");
+    // Above the panels, in the window's margin: the picture there is bare whatever is open.
+    const auto tapPicture = [&] { stage.tapAt(QPoint(int(view().item()->width()) / 2, 4)); };
+    tapPicture();
     EXPECT_FALSE(view().playerControl().visible());
-    stage.tap("appsImage");
+    tapPicture();
     EXPECT_TRUE(view().playerControl().visible());
 
     bar().btnUser()->click();
@@ -39,14 +42,26 @@ TEST_F(MainViewTest, ATapOnThePictureTogglesTheBarUnlessAPanelOrAStateIsOpen)
     EXPECT_FALSE(bar().btnUser()->selected()) << "a tap that selects one toggle deselects the others";
     bar().btnSchedule()->selected(true);
     EXPECT_TRUE(bar().btnChannel()->selected()) << "code selects one toggle alone";
-    stage.tap("appsImage");
+    tapPicture();
     EXPECT_FALSE(bar().anyToggleSelected());
     EXPECT_TRUE(view().playerControl().visible()) << "closing the panels leaves the bar as it was";
 
     view().setCurrentState("contentDetailState");
-    stage.tap("appsImage");
+    tapPicture();
     EXPECT_EQ(view().currentState(), "default");
     EXPECT_TRUE(view().playerControl().visible());
+}
+
+TEST_F(MainViewTest, ATapInAPanelStaysInThePanel)
+{
+    startClient();
+    bar().btnChannel()->click();
+    ASSERT_EVENTUALLY(stage.showing("menuEntry1"));
+    stage.tap("menuEntry1");
+    EXPECT_TRUE(bar().btnChannel()->selected()) << "the row's tap must not reach the picture below";
+    const auto* menu = view().item()->findChild<component::MenuList*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->subMenuList()->selectedIndex(), 1);
 }
 
 struct StateCase {
