@@ -14,7 +14,6 @@ bool is(const rtmp::amf::Value& info, const char* code)
 
 PipView::PipView(QQuickItem* parent) : StreamPlayer(parent)
 {
-    setVisible(false);
     alertFrame()->show(false);
     connect(alertBtn(), &ui::Button::clicked, this, [this] { alertFrame()->show(false); });
     connect(&statusTimer_, &base::Timer::ticked, this, &PipView::statusTick);

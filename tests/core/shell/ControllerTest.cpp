@@ -325,6 +325,7 @@ TEST_F(ControllerTest, ThePictureInPictureWindowAsksForFlv)
     ASSERT_EQ(lookups.size(), 1u);
     EXPECT_EQ(lookups[0]->vcodec, "flv");
     EXPECT_TRUE(view().pipComponent()->visible());
+    EXPECT_TRUE(stage.showing("pipView")) << "the window itself shows, not only its place";
     controller().pipClose();
     EXPECT_FALSE(view().pipComponent()->visible());
     EXPECT_TRUE(lookups.empty());
