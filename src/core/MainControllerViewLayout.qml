@@ -262,7 +262,10 @@ Rectangle {
     // The picture-in-picture window.
     Item {
         objectName: "pipComponent"
+        // Above the control bar and beside an open side panel, which it would otherwise cover.
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spacingLarge }
+        anchors.bottomMargin: Theme.spacingLarge + layout.barRoom
+        anchors.rightMargin: Theme.spacingLarge + (layout.sidePanelOpen ? layout.panelWidth + Theme.spacing : 0)
         width: parent.width * 0.3
         height: width * 9 / 16
         visible: layout.screen.pipComponent.visible
