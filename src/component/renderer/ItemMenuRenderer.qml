@@ -17,7 +17,7 @@ Item {
     states: [
         State { name: "normal" },
         State { name: "hovered" },
-        State { name: "selected"; PropertyChanges { title.color: "#ff0000"; chevron.color: "#ff0000" } }
+        State { name: "selected"; PropertyChanges { title.color: Theme.accent; chevron.color: Theme.accent } }
     ]
 
     HoverHandler { id: hover }
