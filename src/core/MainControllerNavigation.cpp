@@ -1,4 +1,5 @@
 // Navigation between the view's states and panels, the in-app browser, dialogs, pages and the message boxes.
+#include "component/ContentDetail.h"
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
 #include "core/NamedSignal.h"
@@ -136,19 +137,17 @@ void MainController::viewVideoList(const QVariantMap& params)
 void MainController::contentDetail()
 {
     target_.setCurrentState("contentDetailState");
-    QObject* detail = target_.part("contentDetailComponent");
+    auto* detail = qobject_cast<component::ContentDetail*>(target_.part("contentDetailComponent"));
     const MainPlayer* player = target_.playback().mainPlayer;
     if (!detail)
         return;
-    // The panel shows records of the player's own list.
-    QVariantList items;
+    // The panel shows the records of the player's own list.
+    auto playList = std::make_shared<component::ContentDetail::PlayList>();
     if (player)
-        for (const auto& item : player->playList())
-            items.push_back(QVariant::fromValue<QObject*>(item.get()));
-    const auto current = player ? player->getContent() : nullptr;
-    detail->setProperty("playList", items);
-    detail->setProperty("playListIdx", player ? player->playListIdx() : 0);
-    detail->setProperty("content", QVariant::fromValue<QObject*>(current.get()));
+        playList->assign(player->playList());
+    detail->setPlayList(std::move(playList));
+    detail->setPlayListIdx(player ? player->playListIdx() : 0);
+    detail->setContent(player ? player->getContent() : nullptr);
 }
 
 void MainController::openVodView()

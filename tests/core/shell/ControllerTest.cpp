@@ -1,6 +1,8 @@
 #include "Client.h"
 #include "Dialogs.h"
 
+#include "component/ContentDetail.h"
+
 #include "core/Parts.h"
 #include "core/RemoteControl.h"
 #include "services/AppsServices.h"
@@ -316,6 +318,22 @@ TEST_F(ControllerTest, OnlyTheNewestLookupIsHeardAndStopDropsIt)
     EXPECT_TRUE(bar().btnPause()->visible());
     EXPECT_FALSE(view().appsImage()->visible());
     EXPECT_FALSE(controller().alert().isOpen());
+}
+
+TEST_F(ControllerTest, TheContentDetailShowsWhatTheMainPlayerPlays)
+{
+    startClient();
+    controller().play(channelRecord("3"));
+    auto item = model::make<model::Content>();
+    item->title("Evening Edition");
+    lookups.back()->answer(1, {}, {item});
+    bar().btnContentDetail()->click();
+    EXPECT_EQ(view().currentState(), "contentDetailState");
+    const auto* detail = view().item()->findChild<component::ContentDetail*>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->content(), item);
+    ASSERT_NE(detail->productList()->model(), nullptr);
+    EXPECT_EQ(detail->productList()->model()->rowCount(), 1);
 }
 
 TEST_F(ControllerTest, ThePictureInPictureWindowAsksForFlv)
