@@ -73,6 +73,8 @@ Rectangle {
 
             BusyLook {
                 control: layout.screen.progressIndicator
+                // Nothing is awaited while the viewer is offered to try again.
+                opacity: layout.screen.progressIndicator.visible && !layout.screen.btnTryAgain.visible ? 1 : 0
                 Layout.alignment: Qt.AlignHCenter
             }
             LabelLook {

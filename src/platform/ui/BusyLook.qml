@@ -39,7 +39,7 @@ Item {
             to: 360
             duration: 1200
             loops: Animation.Infinite
-            running: look.visible && look.control.visible && Theme.animated
+            running: look.visible && look.opacity > 0 && Theme.animated
         }
     }
 }
