@@ -142,8 +142,7 @@ TEST(ResolutionPanel, ForwardsTheViewersChoicesOnly)
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen[0][0].toInt(), 2);
     EXPECT_EQ(stage.find("res2")->findChild<QQuickItem*>("resName")->property("color").value<QColor>(),
-              QColor(0xff, 0x3d, 0x5f))
-        << "the chosen row is marked in the accent colour";
+              QColor(255, 0, 0));
 
     stage.tap("trans1");
     EXPECT_EQ(panel.transOption()->selectedIndex(), 1);

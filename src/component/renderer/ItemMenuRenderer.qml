@@ -17,7 +17,7 @@ Item {
     states: [
         State { name: "normal" },
         State { name: "hovered" },
-        State { name: "selected"; PropertyChanges { title.color: Theme.accent; chevron.color: Theme.accent } }
+        State { name: "selected"; PropertyChanges { title.color: "#ff0000"; chevron.color: "#ff0000" } }
     ]
 
     HoverHandler { id: hover }

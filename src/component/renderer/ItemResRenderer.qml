@@ -18,7 +18,7 @@ Item {
     states: [
         State { name: "normal" },
         State { name: "hovered"; PropertyChanges { backdrop.opacity: 0.5 } },
-        State { name: "selected"; PropertyChanges { resName.color: Theme.accent; backdrop.opacity: 1 } }
+        State { name: "selected"; PropertyChanges { resName.color: Qt.rgba(1, 0, 0, 1); backdrop.opacity: 1 } }
     ]
 
     HoverHandler { id: hover }

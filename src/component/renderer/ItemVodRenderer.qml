@@ -18,7 +18,7 @@ ListRow {
         State { name: "hovered"; PropertyChanges { still.border.color: Theme.stroke } },
         State {
             name: "selected"
-            PropertyChanges { label.opacity: 1; labelPlate.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.7); actions.visible: true }
+            PropertyChanges { label.opacity: 1; labelPlate.color: Qt.rgba(1, 0, 0, 0.7); actions.visible: true }
         }
     ]
 

@@ -20,7 +20,7 @@ Item {
     states: [
         State { name: "normal" },
         State { name: "hovered" },
-        State { name: "selected"; PropertyChanges { backing.color: Theme.accent; backing.opacity: 0.7 } }
+        State { name: "selected"; PropertyChanges { backing.color: "#ff0000"; backing.opacity: 0.7 } }
     ]
 
     HoverHandler { id: hover }

@@ -35,7 +35,7 @@ T.AbstractButton {
             name: "disabled"
             PropertyChanges { key.topColor: Qt.rgba(key.base.r, key.base.g, key.base.b, 0.3); key.faceOpacity: 0.5 }
         },
-        State { name: "down"; PropertyChanges { key.topColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.7) } },
+        State { name: "down"; PropertyChanges { key.topColor: Qt.rgba(1, 0, 0, 0.7) } },
         State { name: "over"; PropertyChanges { key.topColor: Qt.rgba(key.base.r, key.base.g, key.base.b, 0.7) } },
         State { name: "up" }
     ]
