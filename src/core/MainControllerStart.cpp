@@ -41,14 +41,15 @@ MainController::MainController(MainControllerView& target) : target_(target)
     const QSize stage = stageSize(target_);
     util::ScreenUtil::getInstance().setWidth(stage.width());
     util::ScreenUtil::getInstance().setHeight(stage.height());
-    alert_ = MessageBox::make(MessageBox::Kind::Alert);
-    alertDialog_ = MessageBox::make(MessageBox::Kind::AlertDialog);
+    alert_ = std::make_unique<component::Alert>();
+    alertDialog_ = std::make_unique<component::AlertDialog>();
     alert_->setSize(target_.size());
     alertDialog_->setSize(target_.size());
     loadAppsImage();
     prepareControlBar();
     remoteEventListener();
     playerControlEventListener();
+    accountHandOverListener();
     prepareForSubscription();
     // The launch of the client is its first invocation.
     if (keys_)
@@ -133,11 +134,11 @@ void MainController::askToQuit()
     const QSizeF view = target_.size();
     const QSize stage = stageSize(target_);
     alert_->setSize(stage.width() > stage.height() ? view : view.transposed());
-    alert_->setMessage(qtTrId("quitconfirmation"));
+    alert_->message(qtTrId("quitconfirmation"));
     alert_->open(&target_);
-    alert_->showClose(false);
-    alert_->showBusy(false);
-    alert_->showQuitRow(true);
+    alert_->btnClose()->show(false);
+    alert_->progressIndicator()->show(false);
+    alert_->btnQuitFrame()->show(true);
 }
 
 void MainController::onInvoke(const QStringList& arguments)

@@ -1,8 +1,14 @@
 #include "Client.h"
-#include "Dialogs.h"
 
+#include "component/CustomerMenu.h"
+#include "component/VideoListExt.h"
+#include "component/VodView.h"
+#include "component/account/LanguageForm.h"
+#include "component/account/MyActivityForm.h"
+#include "component/account/SettingForm.h"
 #include "component/kit/MainView.h"
-#include "core/Parts.h"
+#include "messenger/components/ChatMessage.h"
+#include "messenger/components/IndexView.h"
 #include "platform/ui/Popup.h"
 #include "services/AppsServices.h"
 
@@ -10,19 +16,7 @@ using shelltest::ClientTest;
 
 namespace {
 
-/// A page of the page host as the account area will provide one: it counts its refreshes.
-class CountingPage : public QQuickItem {
-    Q_OBJECT
-public:
-    using QQuickItem::QQuickItem;
-    Q_INVOKABLE void init() { ++inits; }
-    int inits = 0;
-};
-
-class MainViewTest : public ClientTest {
-protected:
-    ~MainViewTest() override { core::Parts::forget(); }
-};
+class MainViewTest : public ClientTest {};
 
 } // namespace
 
@@ -98,28 +92,41 @@ INSTANTIATE_TEST_SUITE_P(
                     StateCase{"channelViewDetailState", true, true, "", true, true, false},
                     StateCase{"contentDetailState", false, true, "contentDetailComponent", true, true, false}));
 
-TEST_F(MainViewTest, TheCatalogueButtonOpensItsStateAndTheVideoTapLeavesIt)
+TEST_F(MainViewTest, TheCatalogueAndTheVideoListAreMadeAtTheirFirstEntryAndKept)
 {
     startClient();
+    EXPECT_FALSE(view().vodViewFrame()) << "no catalogue before its state";
+    EXPECT_FALSE(view().videoListComponent());
     stage.tap("btnVodView");
     EXPECT_EQ(view().currentState(), "vodViewState");
+    component::VodView* catalogue = view().vodViewFrame();
+    ASSERT_TRUE(catalogue);
+    stage.settle();
+    EXPECT_TRUE(stage.showing("vodViewFrame"));
     EXPECT_FALSE(stage.showing("btnVodView"));
-    stage.tap("appsImage");
-    EXPECT_EQ(view().currentState(), "default");
-    controller().viewVideoList({{"menu_id", "m1"}});
-    EXPECT_EQ(view().currentState(), "videoListState");
+
+    // Its own back to a detail opened from outside closes it; the next opening shows its default again.
+    catalogue->prevState("closeState");
     controller().closeVodView();
     EXPECT_EQ(view().currentState(), "default");
+    stage.tap("btnVodView");
+    EXPECT_EQ(view().vodViewFrame(), catalogue) << "the same catalogue comes back";
+    EXPECT_EQ(catalogue->prevState(), "default");
+    controller().closeVodView();
+    EXPECT_EQ(view().currentState(), "default");
+
+    bar().btnChannel()->selected(true);
+    controller().viewVideoList({{"menu_id", "m1"}, {"title", "Highlights"}, {"page", 0}, {"limit", 3}});
+    EXPECT_EQ(view().currentState(), "videoListState");
+    EXPECT_FALSE(bar().btnChannel()->selected());
+    ASSERT_TRUE(view().videoListComponent()) << "made in the same step";
+    ASSERT_EVENTUALLY(!servers.http().receivedAt("product/product_list").isEmpty());
+    EXPECT_EQ(servers.http().receivedAt("product/product_list").last().fields.value("menu_id"), "m1");
 }
 
 TEST_F(MainViewTest, ThePageHostShowsTheChosenPageAndRefreshesTheListsAtEachShowing)
 {
-    core::Parts::provide("MyActivityForm", [](QObject* owner) {
-        auto* page = new CountingPage;
-        page->setParent(owner);
-        page->setObjectName("activityPage");
-        return page;
-    });
+    storeCustomer("viewer@zelvo.test");
     startClient();
     core::Miscellaneous& host = *view().miscellaneousFrame();
     EXPECT_EQ(host.currentState(), "profile");
@@ -130,22 +137,20 @@ TEST_F(MainViewTest, ThePageHostShowsTheChosenPageAndRefreshesTheListsAtEachShow
     controller().showMiscellaneous("settings");
     EXPECT_TRUE(view().pageHostShown());
     EXPECT_EQ(host.currentState(), "settings");
-    stage.settle();
-    EXPECT_TRUE(stage.showing("pageHostBackground")) << "a page not provided shows only the background";
+    ASSERT_TRUE(qobject_cast<component::SettingForm*>(host.page("settings")));
 
     EXPECT_FALSE(host.myActivity());
     controller().showMiscellaneous("myactivity");
     controller().showMiscellaneous("myactivity");
-    auto* page = qobject_cast<CountingPage*>(host.myActivity());
+    auto* page = qobject_cast<component::MyActivityForm*>(host.myActivity());
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->inits, 2);
+    ASSERT_EVENTUALLY(servers.http().receivedAt("customer/customer_history").size() == 2);
     stage.settle();
-    EXPECT_TRUE(stage.showing("activityPage"));
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(qobject_cast<QQuickItem*>(host.page("settings"))->isVisible());
     // A page finds the main view two documents up; a pop-up finds none.
     EXPECT_EQ(kit::mainControllerView(page), static_cast<kit::MainView*>(&view()));
 
-    controller().showMiscellaneous("about");
-    EXPECT_FALSE(page->isVisible());
     host.setState("");
     EXPECT_EQ(host.currentState(), "profile");
     controller().showMiscellaneous("myactivity");
@@ -153,6 +158,19 @@ TEST_F(MainViewTest, ThePageHostShowsTheChosenPageAndRefreshesTheListsAtEachShow
 
     bar().btnUser()->click();
     EXPECT_FALSE(view().pageHostShown()) << "the host goes with the user menu";
+}
+
+TEST_F(MainViewTest, TheMessengerPanelStandsWithThePublicChat)
+{
+    startClient();
+    messenger::IndexView* panel = view().chatComponent();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(kit::mainControllerView(panel), static_cast<kit::MainView*>(&view()));
+    EXPECT_TRUE(panel->menuArray().items().isEmpty()) << "it does not start itself while only the public chat runs";
+    bar().btnChat()->click();
+    stage.settle();
+    EXPECT_TRUE(stage.showing("publicChat"));
+    EXPECT_TRUE(panel->isVisible());
 }
 
 TEST_F(MainViewTest, TheLookupClimbsAtMostFourDocuments)
@@ -178,14 +196,19 @@ TEST_F(MainViewTest, TheLookupClimbsAtMostFourDocuments)
 
 TEST_F(MainViewTest, AChosenLanguageRepeatsTheStartCallWithTheRecordsIds)
 {
-    core::Parts::provide("LanguageDialog", [](QObject* owner) { return new shelltest::LanguageDialog(owner); });
     startClient();
     controller().openDialog("language");
+    auto* dialog = view().findChild<component::LanguageDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->size(), view().size());
+    stage.settle();
     QSignalSpy answered(&services::AppsServices::getInstance(), &services::AppsServices::HTTPCompleted);
-    stage.tap("btnChoose");
+    stage.tap(support::Stage::find("row1", *dialog));
+    stage.tap(support::Stage::find("btnApply", *dialog));
     ASSERT_EVENTUALLY(answered.size() == 1);
     const auto& apps = services::AppsServices::getInstance().apps();
-    EXPECT_EQ(servers.http().receivedAt("apps/auth")[1].fields.value("mobile_id"), apps->mobile_id());
+    const auto calls = servers.http().receivedAt("apps/auth");
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[1].fields.value("mobile_id"), apps->mobile_id());
+    EXPECT_EQ(calls[1].fields.value("apps_id"), "com.norvane.zelvo.kestrum");
 }
-
-#include "MainViewTest.moc"
