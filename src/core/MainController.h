@@ -8,6 +8,7 @@
 #include "model/Content.h"
 #include "model/Program.h"
 #include "platform/base/Wait.h"
+#include "util/ImageUtil.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,10 +19,6 @@
 #include <memory>
 
 class QQuickItem;
-
-namespace http {
-class Reply;
-}
 
 namespace component {
 class LoginDialogFull;
@@ -151,8 +148,9 @@ private:
     void gateFailed();
     void openPlanChooser();
     void resetPublicChat();
-    /// The messenger account logs in for `customer` and the messenger panel hears how that went.
-    void messengerLogin(const model::Customer& customer);
+    /// The messenger account logs in for `customer` and the messenger panel hears how that went; after the
+    /// login dialog a failure says what failed, after the account page it gives the server's message alone.
+    void messengerLogin(const model::Customer& customer, bool fromLoginDialog);
     /// What the account pages hand on to the main view and the messenger.
     void accountHandOverListener();
 
@@ -197,7 +195,7 @@ private:
     QString tickerTitle_;
     QString tickerLink_;
 
-    QPointer<http::Reply> appsImageReply_;
+    util::ImageUtil appsImageCache_;
     QPointer<QQuickItem> webView_;
     bool webViewCreated_ = false;
     QMetaObject::Connection browserCloseTap_;

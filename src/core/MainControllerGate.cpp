@@ -10,6 +10,7 @@
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
 #include "core/UserActivity.h"
+#include "media/PipView.h"
 #include "messenger/components/ChatMessage.h"
 #include "messenger/components/IndexView.h"
 #include "messenger/manager/MirunUserManager.h"
@@ -139,10 +140,10 @@ void MainController::onLoginSuccess()
         page->init();
     resetPublicChat();
     if (customer && !kit::MainView::CHAT_PUBLIC_ONLY)
-        messengerLogin(*customer);
+        messengerLogin(*customer, true);
 }
 
-void MainController::messengerLogin(const model::Customer& customer)
+void MainController::messengerLogin(const model::Customer& customer, bool fromLoginDialog)
 {
     using messenger::MirunUserManager;
     MirunUserManager& manager = MirunUserManager::getInstance();
@@ -152,10 +153,12 @@ void MainController::messengerLogin(const model::Customer& customer)
                 if (messenger::IndexView* panel = target_.chatComponent())
                     panel->onCustomerLoggedIn();
             })
-        .on(&manager, &MirunUserManager::onLogedInFailed, [this](const messenger::MirunLoginEvent& event) {
-            if (messenger::IndexView* panel = target_.chatComponent())
-                panel->onCustomerLoggedInFailed(qtTrId("unalbetologintochatserver") + " : " + event.message);
-        });
+        .on(&manager, &MirunUserManager::onLogedInFailed,
+            [this, fromLoginDialog](const messenger::MirunLoginEvent& event) {
+                if (messenger::IndexView* panel = target_.chatComponent())
+                    panel->onCustomerLoggedInFailed(
+                        fromLoginDialog ? qtTrId("unalbetologintochatserver") + " : " + event.message : event.message);
+            });
     manager.doLogin(customer.email(), customer.password(), customer.first_name(), customer.last_name(),
                     customer.display_name());
 }
@@ -189,7 +192,7 @@ void MainController::accountHandOverListener()
     connect(&handOver, &AccountHandOver::messengerLoginWanted, this,
             [this, mine](kit::MainView* view, model::Customer* customer) {
                 if (customer && (!view || mine(view)))
-                    messengerLogin(*customer);
+                    messengerLogin(*customer, false);
             });
     connect(&handOver, &AccountHandOver::messengerPasswordChanged, this,
             [](const QString& oldPassword, const QString& newPassword) {
@@ -230,7 +233,7 @@ void MainController::doLogout()
         panel->onCustomerLoggedOut();
     if (services::Config::FORCE_LOGIN) {
         stop();
-        pipClose();
+        target_.pipView()->stop();
         openLoginDialog();
     }
 }

@@ -14,6 +14,7 @@
 
 #include <QGuiApplication>
 #include <QJsonObject>
+#include <QUuid>
 
 using shelltest::ClientTest;
 
@@ -551,6 +552,8 @@ TEST_F(LoginGateTest, TheOperatorEditionBillsThroughTheOperator)
 
 TEST_F(ControllerTest, TheRemoteControlJoinsTheGroupOfTheMobileIdAndPlaysWhatItIsSent)
 {
+    // A group of its own, apart from the clients of other tests that run at the same time.
+    core::UserActivity::getInstance().saveMobileId(QUuid::createUuid().toString(QUuid::WithoutBraces));
     startClient();
     const auto apps = services::AppsServices::getInstance().apps();
     // A neighbour in the same group: it hears the profile and sends a play command.
