@@ -480,6 +480,20 @@ TEST_F(LoginGateTest, AForcedLoginRunsTheGateAgainAndTheAccountPagesLogoutAsksAt
     EXPECT_EQ(asked("customer/subscription").size(), 1) << "the gate does not run";
 }
 
+TEST_F(LoginGateTest, WithTheWholeMessengerTheDialogsLoginLogsTheMessengerInAndSaysWhyItFailed)
+{
+    kit::MainView::CHAT_PUBLIC_ONLY = false;
+    servers.http().setFault("/1.0/api/users/authentication/zelvo",
+                            {demo::Fault::Wrong, {}, R"({"rcode": "FAILED", "message": "No chat today"})"});
+    startClient();
+    logIn("viewer@zelvo.test", "zelvo-demo-1");
+    messenger::IndexView& panel = *view().chatComponent();
+    ASSERT_EVENTUALLY(!panel.reconnect_message()->text().isEmpty());
+    EXPECT_EQ(panel.reconnect_message()->text(), qtTrId("unalbetologintochatserver") + " : No chat today");
+    EXPECT_TRUE(panel.reconnectContainer()->visible());
+    kit::MainView::CHAT_PUBLIC_ONLY = true;
+}
+
 TEST_F(LoginGateTest, BuyingWithoutACustomerAsksForALoginFirst)
 {
     servers.setCommercial(false);

@@ -1,5 +1,6 @@
 #include "Client.h"
 
+#include "component/Chat.h"
 #include "component/CustomerMenu.h"
 #include "component/VideoListExt.h"
 #include "component/VodView.h"
@@ -9,6 +10,7 @@
 #include "component/kit/MainView.h"
 #include "messenger/components/ChatMessage.h"
 #include "messenger/components/IndexView.h"
+#include "messenger/manager/MirunUserManager.h"
 #include "platform/ui/Popup.h"
 #include "services/AppsServices.h"
 
@@ -17,6 +19,23 @@ using shelltest::ClientTest;
 namespace {
 
 class MainViewTest : public ClientTest {};
+
+/// The messenger follows the customer's logins, as it does when more than the public chat runs.
+class WholeMessengerTest : public ClientTest {
+protected:
+    WholeMessengerTest() { kit::MainView::CHAT_PUBLIC_ONLY = false; }
+    ~WholeMessengerTest() override { kit::MainView::CHAT_PUBLIC_ONLY = true; }
+
+    void fill(const QString& field, const QString& text)
+    {
+        stage.tap(field);
+        ASSERT_TRUE(stage.showing("btnDone")) << "no keyboard for " << field.toStdString();
+        stage.press(Qt::Key_A, Qt::ControlModifier);
+        stage.type(text);
+        stage.tap("btnDone");
+        support::processEvents();
+    }
+};
 
 } // namespace
 
@@ -171,6 +190,35 @@ TEST_F(MainViewTest, TheMessengerPanelStandsWithThePublicChat)
     stage.settle();
     EXPECT_TRUE(stage.showing("publicChat"));
     EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(WholeMessengerTest, TheAccountPagesLoginReachesTheUserMenuThePublicChatAndTheMessengerPanel)
+{
+    core::UserActivity::getInstance().saveLastViewed(model::make<model::Channel>().get());
+    startClient();
+    component::CustomerMenu& menu = *view().customerMenuComponent();
+    component::Chat& chat = *view().publicChat();
+    messenger::IndexView& panel = *view().chatComponent();
+    const qsizetype entriesBefore = menu.menuArray().size();
+    EXPECT_EQ(chat.label_alert()->text(), qtTrId("pleaselogin"));
+    EXPECT_TRUE(panel.reconnectContainer()->visible()) << "no messenger account yet";
+
+    bar().btnUser()->click();
+    controller().showMiscellaneous("login");
+    stage.settle();
+    fill("email", "viewer@zelvo.test");
+    fill("password", "zelvo-demo-1");
+    stage.tap("btnLogin");
+    ASSERT_EVENTUALLY(core::UserActivity::getInstance().getCustomer());
+    EXPECT_GT(menu.menuArray().size(), entriesBefore) << "the user menu rebuilt for the customer";
+    EXPECT_EQ(chat.label_alert()->text(), qtTrId("pleaseselectchannel")) << "the public chat checked again";
+
+    // The messenger account logs in on the messenger server and the panel leaves its reconnection area.
+    ASSERT_EVENTUALLY(panel.chatContainer()->visible());
+    EXPECT_FALSE(panel.reconnectContainer()->visible());
+    EXPECT_FALSE(servers.http().receivedAt("users/authentication/zelvo").isEmpty());
+    ASSERT_TRUE(messenger::MirunUserManager::getInstance().getMirunUser());
+    EXPECT_EQ(messenger::MirunUserManager::getInstance().getMirunUser()->email(), "viewer@zelvo.test");
 }
 
 TEST_F(MainViewTest, TheLookupClimbsAtMostFourDocuments)
