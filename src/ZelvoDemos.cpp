@@ -100,12 +100,12 @@ void ZelvoDemos::accepted()
     setVisible(false);
     emit mainViewCreated();
     if (!apps->message().isEmpty()) {
-        notice_ = core::MessageBox::make(core::MessageBox::Kind::Alert);
+        notice_ = std::make_unique<component::Alert>();
         notice_->setSize(view->size());
         notice_->open(view);
-        notice_->setMessage(apps->message());
-        notice_->showBusy(false);
-        notice_->showClose(true);
+        notice_->message(apps->message());
+        notice_->progressIndicator()->show(false);
+        notice_->btnClose()->show(true);
     }
 }
 

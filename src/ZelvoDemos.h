@@ -1,7 +1,7 @@
 #pragma once
 
+#include "component/kit/Alert.h"
 #include "core/MainControllerView.h"
-#include "core/MessageBox.h"
 #include "platform/base/Timer.h"
 #include "platform/base/Wait.h"
 #include "platform/ui/Screen.h"
@@ -32,7 +32,7 @@ public:
     /// Null until a start answer is accepted.
     core::MainControllerView* mainView() const { return mainView_; }
     /// The box that shows the accepted answer's message, when it has one.
-    core::MessageBox* notice() const { return notice_.get(); }
+    component::Alert* notice() const { return notice_.get(); }
 
 signals:
     void mainViewCreated();
@@ -50,7 +50,7 @@ private:
     base::Timer splash_{SPLASH_TIME, base::Timer::Once};
     base::Wait auth_;
     QPointer<core::MainControllerView> mainView_;
-    std::unique_ptr<core::MessageBox> notice_;
+    std::unique_ptr<component::Alert> notice_;
 };
 
 } // namespace zelvo

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "core/MessageBox.h"
-#include "core/StreamLookup.h"
+#include "component/kit/Alert.h"
+#include "component/kit/AlertDialog.h"
+#include "media/StreamItem.h"
 #include "model/Apps.h"
 #include "model/Channel.h"
 #include "model/Content.h"
 #include "model/Program.h"
 #include "platform/base/Wait.h"
+#include "util/ImageUtil.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,8 +20,14 @@
 
 class QQuickItem;
 
-namespace http {
-class Reply;
+namespace component {
+class LoginDialogFull;
+}
+namespace model {
+class Customer;
+}
+namespace ui {
+class Popup;
 }
 
 namespace core {
@@ -49,8 +57,8 @@ public:
     ~MainController() override;
 
     MainControllerView& instance() const { return target_; }
-    MessageBox& alert() const { return *alert_; }
-    MessageBox& alertDialog() const { return *alertDialog_; }
+    component::Alert& alert() const { return *alert_; }
+    component::AlertDialog& alertDialog() const { return *alertDialog_; }
     /// The application record current when the controller started.
     const std::shared_ptr<model::Apps>& apps() const { return apps_; }
     /// Whether the subscription gate is between its start and its pass.
@@ -113,7 +121,10 @@ public:
     void openPackageDialog();
     void openBuyDialog(const model::Content& content);
     void openBroadcastView();
+    /// Only on a device with a camera.
     void openQrScanView();
+    /// What the scanner read; nothing uses it.
+    void onQrCodeResult(const QString& text);
     void clearScreen();
     void changeClickSoundEffect();
     void showAlert(const QString& message, bool close = true, bool busy = false);
@@ -137,38 +148,54 @@ private:
     void gateFailed();
     void openPlanChooser();
     void resetPublicChat();
+    /// The messenger account logs in for `customer` and the messenger panel hears how that went; after the
+    /// login dialog a failure says what failed, after the account page it gives the server's message alone.
+    void messengerLogin(const model::Customer& customer, bool fromLoginDialog);
+    /// What the account pages hand on to the main view and the messenger.
+    void accountHandOverListener();
 
     // Play
     void onPlayerPlay(const QVariantMap& message);
     void onPlayerPlaying(const QVariantMap& message);
-    void handOver(StreamLookup& lookup, std::shared_ptr<model::Channel> channel,
+    void handOver(const media::StreamItem& lookup, std::shared_ptr<model::Channel> channel,
                   std::shared_ptr<model::Program> program, int playListIdx, double seekTime);
 
     // Navigation
     void closeWeb();
     void disposeWebView();
-    QObject* openPopup(const QString& name);
+    /// A dialog made for one use, sized to the view and open over it.
+    template <class Dialog>
+    Dialog* openPopup()
+    {
+        auto* dialog = new Dialog;
+        openOver(*dialog);
+        return dialog;
+    }
+    void openOver(ui::Popup& dialog);
+    /// Puts a full-screen module on the top layer of the display, above the view.
+    void putOnTop(QQuickItem& module);
 
     MainControllerView& target_;
-    std::unique_ptr<MessageBox> alert_;
-    std::unique_ptr<MessageBox> alertDialog_;
+    std::unique_ptr<component::Alert> alert_;
+    std::unique_ptr<component::AlertDialog> alertDialog_;
     std::shared_ptr<model::Apps> apps_;
     std::unique_ptr<HardwareKeys> keys_;
 
     bool gateHolds_ = false;
     base::Wait subscriptionWait_;
-    QPointer<QObject> loginDialog_;
+    base::Wait messengerLoginWait_;
+    QPointer<component::LoginDialogFull> loginDialog_;
 
     // Only the newest request of each player is heard: an older answer is dropped with its lookup.
-    std::unique_ptr<StreamLookup> mainLookup_;
-    std::unique_ptr<StreamLookup> pipLookup_;
+    std::unique_ptr<media::StreamItem> mainLookup_;
+    std::unique_ptr<media::StreamItem> pipLookup_;
     /// The main player refused the item just handed over: its message stays.
     bool refusedAtHandOver_ = false;
     /// What a tap on the ticker opens: the page of the item whose message it shows.
     QString tickerTitle_;
     QString tickerLink_;
 
-    QPointer<http::Reply> appsImageReply_;
+    util::ImageUtil appsImageCache_;
     QPointer<QQuickItem> webView_;
     bool webViewCreated_ = false;
     QMetaObject::Connection browserCloseTap_;

@@ -1,14 +1,19 @@
-// The subscription gate, the login dialog and the two logouts.
+// The subscription gate, the login dialog, the two logouts and what the account pages hand on.
+#include "component/Chat.h"
+#include "component/CustomerMenu.h"
+#include "component/account/AccountHandOver.h"
+#include "component/account/LoginDialogFull.h"
+#include "component/account/LoginForm.h"
 #include "component/billing/SubscriptionDialog.h"
+#include "component/billing/SubscriptionForm.h"
 #include "component/billing/SubscriptionPaymentDialog.h"
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
-#include "core/NamedSignal.h"
-#include "core/Parts.h"
-#include "core/Subscriptions.h"
 #include "core/UserActivity.h"
-#include "platform/base/Log.h"
-#include "platform/ui/Popup.h"
+#include "media/PipView.h"
+#include "messenger/components/ChatMessage.h"
+#include "messenger/components/IndexView.h"
+#include "messenger/manager/MirunUserManager.h"
 #include "services/Config.h"
 #include "services/CustomerServices.h"
 
@@ -23,92 +28,89 @@ void MainController::prepareForSubscription()
     UserActivity& store = UserActivity::getInstance();
     if (!store.getCustomer() && services::Config::FORCE_LOGIN) {
         store.saveCustomer(nullptr);
-        store.saveMirunUserFields(json::Value());
+        messenger::MirunUserManager::getInstance().saveMirunUser(nullptr);
         forceLogin();
         return;
     }
-    Subscriptions* service = Subscriptions::instance();
-    if (!service) {
-        qCDebug(debugLog) << "no subscription service to ask";
-        return;
-    }
+    using services::CustomerServices;
+    CustomerServices& service = CustomerServices::getInstance();
     subscriptionWait_.begin()
-        .on(service, &Subscriptions::HTTPSubscriptionCompleted,
-            [this, service] {
-                if (service->rcode() == 1 && !DUMMY_SUBSCRIBE) {
+        .on(&service, &CustomerServices::HTTPSubscriptionCompleted,
+            [this, &service] {
+                if (service.rcode() == 1 && !DUMMY_SUBSCRIBE) {
                     alert_->close();
                     target_.playerControl().show(true);
-                    if (QObject* page =
-                            target_.miscellaneousFrame() ? target_.miscellaneousFrame()->subscription_form() : nullptr)
-                        callIfPresent(page, "refreshPackageTypeList");
+                    if (auto* page = qobject_cast<component::SubscriptionForm*>(
+                            target_.miscellaneousFrame() ? target_.miscellaneousFrame()->subscription_form() : nullptr))
+                        page->refreshPackageTypeList();
                     gatePassed();
                     return;
                 }
                 subscriptionWait_.begin()
-                    .on(service, &Subscriptions::HTTPSubscribeListCompleted,
-                        [this, service] {
+                    .on(&service, &CustomerServices::HTTPSubscribeListCompleted,
+                        [this, &service] {
                             alert_->close();
-                            if (service->hasSubscriptionProductList())
+                            if (service.subscriptionProductList())
                                 openPlanChooser();
                         })
-                    .on(service, &Subscriptions::HTTPError, [this] { gateFailed(); })
-                    .on(service, &Subscriptions::fault, [this] { gateFailed(); });
-                service->getsSubscriptionList();
+                    .on(&service, &CustomerServices::HTTPError, [this] { gateFailed(); })
+                    .on(&service, &CustomerServices::fault, [this] { gateFailed(); });
+                service.getsSubscriptionList();
             })
-        .on(service, &Subscriptions::HTTPError, [this] { gateFailed(); })
-        .on(service, &Subscriptions::fault, [this] { gateFailed(); });
-    service->subscription();
-    alert_->setMessage(qtTrId("pleasewait"));
+        .on(&service, &CustomerServices::HTTPError, [this] { gateFailed(); })
+        .on(&service, &CustomerServices::fault, [this] { gateFailed(); });
+    util::Params none;
+    service.subscription(none);
+    alert_->message(qtTrId("pleasewait"));
     alert_->open(&target_);
-    alert_->showClose(false);
+    alert_->btnClose()->show(false);
 }
 
 void MainController::gatePassed()
 {
     gateHolds_ = false;
     target_.playerControl().show(true);
-    callIfPresent(target_.part("chatComponent"), "initializeChatComponent");
+    if (messenger::IndexView* panel = target_.chatComponent())
+        panel->initializeChatComponent();
 }
 
 void MainController::gateFailed()
 {
     // The bar stays hidden and disabled: closing the box leaves the picture alone on the screen.
     target_.playerControl().enabled(false);
-    alert_->setMessage(qtTrId("httprequesterror"));
-    alert_->showClose(true);
+    alert_->message(qtTrId("httprequesterror"));
+    alert_->btnClose()->show(true);
 }
 
 void MainController::openPlanChooser()
 {
-    Subscriptions* service = Subscriptions::instance();
-    const bool operatorBilling = apps_ && apps_->apps_id() == OPERATOR_BILLING_APPS_ID;
-    QObject* chooser = openPopup(operatorBilling ? "SubscriptionPaymentDialog" : "SubscriptionDialog");
-    if (!chooser)
-        return;
+    const services::CustomerServices& service = services::CustomerServices::getInstance();
     const QString message = QStringLiteral("Please select your plan");
-    const services::CustomerServices& customer = services::CustomerServices::getInstance();
-    if (auto* plans = qobject_cast<component::SubscriptionDialog*>(chooser)) {
-        plans->paymentTypeList(customer.paymentProviderList());
-        plans->message(message);
-        plans->subscriptionProductList(customer.subscriptionProductList());
-    } else if (auto* operatorPlans = qobject_cast<component::SubscriptionPaymentDialog*>(chooser)) {
+    if (apps_ && apps_->apps_id() == OPERATOR_BILLING_APPS_ID) {
+        auto* operatorPlans = openPopup<component::SubscriptionPaymentDialog>();
         operatorPlans->message(message);
-        operatorPlans->subscriptionProductList(customer.subscriptionProductList());
+        operatorPlans->subscriptionProductList(service.subscriptionProductList());
+        connect(operatorPlans, &component::SubscriptionPaymentDialog::OnDialogLogoutButtonClicked, this,
+                [this, operatorPlans] {
+                    disconnect(operatorPlans, &component::SubscriptionPaymentDialog::OnDialogLogoutButtonClicked, this,
+                               nullptr);
+                    operatorPlans->close(false);
+                    onLogout();
+                });
+        connect(operatorPlans, &component::SubscriptionPaymentDialog::OnDialogSubscriptionSucceed, this,
+                [this] { gatePassed(); });
     } else {
-        if (!operatorBilling)
-            chooser->setProperty("paymentTypeList", service->paymentProviderList());
-        chooser->setProperty("message", message);
-        chooser->setProperty("subscriptionProductList", service->subscriptionProductList());
+        auto* plans = openPopup<component::SubscriptionDialog>();
+        plans->paymentTypeList(service.paymentProviderList());
+        plans->message(message);
+        plans->subscriptionProductList(service.subscriptionProductList());
+        connect(plans, &component::SubscriptionDialog::OnDialogLogoutButtonClicked, this, [this, plans] {
+            disconnect(plans, &component::SubscriptionDialog::OnDialogLogoutButtonClicked, this, nullptr);
+            plans->close(false);
+            onLogout();
+        });
+        connect(plans, &component::SubscriptionDialog::OnDialogSubscriptionSucceed, this, [this] { gatePassed(); });
     }
-    auto logout = std::make_shared<QPointer<QObject>>();
-    *logout = onNamedSignal(chooser, "OnDialogLogoutButtonClicked", this, [this, chooser, logout] {
-        if (*logout)
-            (*logout)->deleteLater();
-        if (auto* popup = qobject_cast<ui::Popup*>(chooser))
-            popup->close(false);
-        onLogout();
-    });
-    onNamedSignal(chooser, "OnDialogSubscriptionSucceed", chooser, [this] { gatePassed(); });
 }
 
 void MainController::forceLogin()
@@ -120,46 +122,97 @@ void MainController::openLoginDialog()
 {
     if (alert_->isOpen())
         alert_->close();
-    loginDialog_ = openPopup("LoginDialogFull");
-    if (!loginDialog_)
-        return;
-    onNamedSignal(loginDialog_, "LoginSuccessCompleted", loginDialog_, [this] { onLoginSuccess(); });
+    auto* dialog = openPopup<component::LoginDialogFull>();
+    loginDialog_ = dialog;
+    connect(dialog, &component::LoginDialogFull::LoginSuccessCompleted, this, [this] { onLoginSuccess(); });
 }
 
 void MainController::onLoginSuccess()
 {
     const auto customer = UserActivity::getInstance().getCustomer();
-    if (auto* dialog = qobject_cast<ui::Popup*>(loginDialog_.data()))
-        dialog->close(false);
+    if (loginDialog_)
+        loginDialog_->close(false);
     prepareForSubscription();
-    callIfPresent(target_.part("customerMenuComponent"), "init");
-    if (QObject* page = target_.miscellaneousFrame() ? target_.miscellaneousFrame()->loginForm() : nullptr)
-        callIfPresent(page, "init");
+    if (component::CustomerMenu* menu = target_.customerMenuComponent())
+        menu->init();
+    if (auto* page = qobject_cast<component::LoginForm*>(
+            target_.miscellaneousFrame() ? target_.miscellaneousFrame()->loginForm() : nullptr))
+        page->init();
     resetPublicChat();
-    // The messenger's own login, when more than the public chat follows a login, is the messenger's to wire.
     if (customer && !kit::MainView::CHAT_PUBLIC_ONLY)
-        qCDebug(debugLog) << "the messenger login waits for the messenger";
+        messengerLogin(*customer, true);
+}
+
+void MainController::messengerLogin(const model::Customer& customer, bool fromLoginDialog)
+{
+    using messenger::MirunUserManager;
+    MirunUserManager& manager = MirunUserManager::getInstance();
+    messengerLoginWait_.begin()
+        .on(&manager, &MirunUserManager::onLoggedIn,
+            [this] {
+                if (messenger::IndexView* panel = target_.chatComponent())
+                    panel->onCustomerLoggedIn();
+            })
+        .on(&manager, &MirunUserManager::onLogedInFailed,
+            [this, fromLoginDialog](const messenger::MirunLoginEvent& event) {
+                if (messenger::IndexView* panel = target_.chatComponent())
+                    panel->onCustomerLoggedInFailed(
+                        fromLoginDialog ? qtTrId("unalbetologintochatserver") + " : " + event.message : event.message);
+            });
+    manager.doLogin(customer.email(), customer.password(), customer.first_name(), customer.last_name(),
+                    customer.display_name());
 }
 
 void MainController::resetPublicChat()
 {
-    QObject* chat = target_.part("publicChat");
-    callIfPresent(chat, "clearChat");
-    callIfPresent(chat, "validateChat");
+    if (component::Chat* chat = target_.publicChat()) {
+        chat->clearChat();
+        chat->validateChat();
+    }
+}
+
+void MainController::accountHandOverListener()
+{
+    using component::AccountHandOver;
+    AccountHandOver& handOver = AccountHandOver::instance();
+    const auto mine = [this](kit::MainView* view) { return view == &target_; };
+    connect(&handOver, &AccountHandOver::userMenuStale, this, [this, mine](kit::MainView* view) {
+        if (component::CustomerMenu* menu = target_.customerMenuComponent(); menu && mine(view))
+            menu->init();
+    });
+    connect(&handOver, &AccountHandOver::publicChatStale, this, [this, mine](kit::MainView* view) {
+        if (mine(view))
+            resetPublicChat();
+    });
+    connect(&handOver, &AccountHandOver::messengerTabsStale, this, [this, mine](kit::MainView* view) {
+        if (messenger::IndexView* panel = target_.chatComponent(); panel && mine(view))
+            panel->tabMenu();
+    });
+    // A page outside the main view logs the messenger in too; only the panel's news needs the view.
+    connect(&handOver, &AccountHandOver::messengerLoginWanted, this,
+            [this, mine](kit::MainView* view, model::Customer* customer) {
+                if (customer && (!view || mine(view)))
+                    messengerLogin(*customer, false);
+            });
+    connect(&handOver, &AccountHandOver::messengerPasswordChanged, this,
+            [](const QString& oldPassword, const QString& newPassword) {
+                messenger::MirunUserManager& manager = messenger::MirunUserManager::getInstance();
+                if (manager.getMirunUser())
+                    manager.changePassword(oldPassword, newPassword);
+            });
 }
 
 void MainController::onLogout()
 {
     // An answer still on its way is for the viewer who left.
     mainLookup_.reset();
-    if (Subscriptions* service = Subscriptions::instance())
-        service->logout();
-    UserActivity& store = UserActivity::getInstance();
-    store.saveCustomer(nullptr);
-    callIfPresent(target_.part("customerMenuComponent"), "init");
-    store.saveMirunUserFields(json::Value());
-    if (!kit::MainView::CHAT_PUBLIC_ONLY)
-        callIfPresent(target_.part("chatComponent"), "onCustomerLoggedOut");
+    services::CustomerServices::getInstance().logout();
+    UserActivity::getInstance().saveCustomer(nullptr);
+    if (component::CustomerMenu* menu = target_.customerMenuComponent())
+        menu->init();
+    messenger::MirunUserManager::getInstance().saveMirunUser(nullptr);
+    if (messenger::IndexView* panel = target_.chatComponent(); panel && !kit::MainView::CHAT_PUBLIC_ONLY)
+        panel->onCustomerLoggedOut();
     if (services::Config::FORCE_LOGIN) {
         target_.controlBar()->stop();
         prepareForSubscription();
@@ -171,16 +224,16 @@ void MainController::doLogout()
     mainLookup_.reset();
     pipLookup_.reset();
     clearScreen();
-    if (Subscriptions* service = Subscriptions::instance())
-        service->logout();
+    services::CustomerServices::getInstance().customer(nullptr);
     UserActivity::getInstance().saveCustomer(nullptr);
-    callIfPresent(target_.part("customerMenuComponent"), "init");
+    if (component::CustomerMenu* menu = target_.customerMenuComponent())
+        menu->init();
     resetPublicChat();
-    if (!kit::MainView::CHAT_PUBLIC_ONLY)
-        callIfPresent(target_.part("chatComponent"), "onCustomerLoggedOut");
+    if (messenger::IndexView* panel = target_.chatComponent(); panel && !kit::MainView::CHAT_PUBLIC_ONLY)
+        panel->onCustomerLoggedOut();
     if (services::Config::FORCE_LOGIN) {
         stop();
-        pipClose();
+        target_.pipView()->stop();
         openLoginDialog();
     }
 }

@@ -1,14 +1,27 @@
 // Navigation between the view's states and panels, the in-app browser, dialogs, pages and the message boxes.
+#include "broadcast/core/BroadcastControllerView.h"
+#include "component/BuyDialog.h"
 #include "component/ContentDetail.h"
+#include "component/CustomerMenu.h"
+#include "component/VideoListExt.h"
+#include "component/VodView.h"
+#include "component/account/FeedbackForm.h"
+#include "component/account/LanguageForm.h"
+#include "component/account/LoginDialogFull.h"
+#include "component/account/VideoFormatForm.h"
+#include "component/billing/PackageDialog.h"
+#include "component/billing/PaymentTypeDialog.h"
+#include "component/schedule/ScheduleList.h"
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
-#include "core/NamedSignal.h"
-#include "core/Parts.h"
 #include "core/UserActivity.h"
 #include "manager/LanguageManager.h"
+#include "media/PlayerView.h"
 #include "platform/base/Log.h"
+#include "platform/capture/Sources.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Popup.h"
+#include "qrcode/QRCodeScanner.h"
 #include "services/AppsServices.h"
 #include "services/Config.h"
 
@@ -109,53 +122,45 @@ void MainController::viewChannelSchedule(std::shared_ptr<model::Channel> channel
         channel = UserActivity::getInstance().getLastViewed();
     if (!channel) {
         alert_->open(&target_);
-        alert_->setMessage(qtTrId("pleaseselectchannel"));
-        alert_->showBusy(false);
-        alert_->showClose(true);
+        alert_->message(qtTrId("pleaseselectchannel"));
+        alert_->progressIndicator()->show(false);
+        alert_->btnClose()->show(true);
         bar.btnSchedule()->selected(false);
         bar.btnChannel()->selected(true);
         return;
     }
     bar.btnChannel()->selected(false);
     bar.btnSchedule()->selected(true);
-    if (QObject* schedule = target_.part("scheduleListComponent")) {
-        const auto* tabs = qvariant_cast<ui::ListControl*>(schedule->property("scheduleTypeList"));
-        schedule->setProperty("channel", QVariant::fromValue(channel));
-        QMetaObject::invokeMethod(schedule, "getScheduleList",
-                                  Q_ARG(int, tabs ? std::max(tabs->selectedIndex(), 0) : 0));
-    }
+    component::ScheduleList& schedule = *target_.scheduleListComponent();
+    schedule.setChannel(std::move(channel));
+    schedule.getScheduleList(std::max(schedule.scheduleTypeList()->selectedIndex(), 0));
 }
 
 void MainController::viewVideoList(const QVariantMap& params)
 {
     target_.controlBar()->btnChannel()->selected(false);
     target_.setCurrentState("videoListState");
-    if (QObject* list = target_.part("videoListComponent"))
-        QMetaObject::invokeMethod(list, "getProductList", Q_ARG(QVariantMap, params));
+    if (component::VideoListExt* list = target_.videoListComponent())
+        list->getProductList(params);
 }
 
 void MainController::contentDetail()
 {
     target_.setCurrentState("contentDetailState");
-    auto* detail = qobject_cast<component::ContentDetail*>(target_.part("contentDetailComponent"));
-    const MainPlayer* player = target_.playback().mainPlayer;
+    component::ContentDetail* detail = target_.contentDetailComponent();
     if (!detail)
         return;
-    // The panel shows the records of the player's own list.
-    auto playList = std::make_shared<component::ContentDetail::PlayList>();
-    if (player)
-        playList->assign(player->playList());
-    detail->setPlayList(std::move(playList));
-    detail->setPlayListIdx(player ? player->playListIdx() : 0);
-    detail->setContent(player ? player->getContent() : nullptr);
+    const media::PlayerView& player = *target_.playerView();
+    detail->setPlayList(player.playList());
+    detail->setPlayListIdx(player.playListIdx());
+    detail->setContent(player.getContent());
 }
 
 void MainController::openVodView()
 {
     target_.setCurrentState("vodViewState");
-    if (QObject* catalogue = target_.part("vodViewFrame");
-        catalogue && catalogue->property("prevState") == "closeState")
-        catalogue->setProperty("prevState", MainControllerView::DEFAULT_STATE);
+    if (component::VodView* catalogue = target_.vodViewFrame(); catalogue && catalogue->prevState() == "closeState")
+        catalogue->prevState(MainControllerView::DEFAULT_STATE);
 }
 
 void MainController::closeVodView()
@@ -166,21 +171,25 @@ void MainController::closeVodView()
 void MainController::openVodDetail(const model::Content& content)
 {
     target_.setCurrentState("vodViewState");
-    if (QObject* catalogue = target_.part("vodViewFrame")) {
-        catalogue->setProperty("vodDetail", QVariantMap{{"content_type", "content"},
-                                                        {"content_id", content.content_id()},
-                                                        {"channel_id", content.channel_id()}});
-        catalogue->setProperty("prevState", "closeState");
+    if (component::VodView* catalogue = target_.vodViewFrame()) {
+        auto item = model::make<model::Content>();
+        item->content_type("content");
+        item->content_id(content.content_id());
+        item->channel_id(content.channel_id());
+        catalogue->vodDetail(std::move(item));
+        catalogue->prevState("closeState");
     }
 }
 
 void MainController::openChannelDetail(const model::Channel& channel)
 {
     target_.setCurrentState("vodViewState");
-    if (QObject* catalogue = target_.part("vodViewFrame")) {
-        catalogue->setProperty("vodDetail",
-                               QVariantMap{{"content_type", "channel"}, {"content_id", channel.channel_id()}});
-        catalogue->setProperty("prevState", "closeState");
+    if (component::VodView* catalogue = target_.vodViewFrame()) {
+        auto item = model::make<model::Content>();
+        item->content_type("channel");
+        item->content_id(channel.channel_id());
+        catalogue->vodDetail(std::move(item));
+        catalogue->prevState("closeState");
     }
 }
 
@@ -202,19 +211,13 @@ void MainController::showMiscellaneous(const QString& pageId)
     }
 }
 
-QObject* MainController::openPopup(const QString& name)
+void MainController::openOver(ui::Popup& dialog)
 {
-    QObject* made = Parts::make(name, &target_);
-    auto* popup = qobject_cast<ui::Popup*>(made);
-    if (!popup) {
-        delete made;
-        return nullptr;
-    }
-    popup->setSize(target_.size());
-    popup->open(&target_);
+    dialog.setParent(&target_);
+    dialog.setSize(target_.size());
+    dialog.open(&target_);
     // Made for one use.
-    connect(popup, &ui::Popup::closed, popup, &QObject::deleteLater);
-    return popup;
+    connect(&dialog, &ui::Popup::closed, &dialog, &QObject::deleteLater);
 }
 
 void MainController::openDialog(const QString& name)
@@ -233,9 +236,10 @@ void MainController::openDialog(const QString& name)
 
 void MainController::openLanguageDialog()
 {
-    QObject* dialog = openPopup("LanguageDialog");
-    onNamedSignal(dialog, "ChangeLanguageCompleted", dialog, [this] {
-        callIfPresent(target_.part("customerMenuComponent"), "init");
+    auto* dialog = openPopup<component::LanguageDialog>();
+    connect(dialog, &component::LanguageDialog::ChangeLanguageCompleted, this, [this] {
+        if (component::CustomerMenu* menu = target_.customerMenuComponent())
+            menu->init();
         // The answer replaces the application record; nobody waits for it.
         const auto& current = services::AppsServices::getInstance().apps();
         services::AppsServices::getInstance().auth({{"apps_id", current ? current->apps_id() : QString()},
@@ -246,22 +250,22 @@ void MainController::openLanguageDialog()
 
 void MainController::openVideoFormatDialog()
 {
-    openPopup("VideoFormatDialog");
+    openPopup<component::VideoFormatDialog>();
 }
 
 void MainController::openFeedbackDialog()
 {
-    openPopup("FeedbackDialog");
+    openPopup<component::FeedbackDialog>();
 }
 
 void MainController::openPaymentDialog()
 {
-    openPopup("PaymentTypeDialog");
+    openPopup<component::PaymentTypeDialog>();
 }
 
 void MainController::openPackageDialog()
 {
-    openPopup("PackageDialog");
+    openPopup<component::PackageDialog>();
 }
 
 void MainController::openBuyDialog(const model::Content& content)
@@ -271,10 +275,8 @@ void MainController::openBuyDialog(const model::Content& content)
         openLoginDialog();
         return;
     }
-    auto* dialog = qobject_cast<ui::Popup*>(openPopup("BuyDialog"));
-    if (!dialog)
-        return;
-    dialog->setProperty("contentId", content.content_id());
+    auto* dialog = openPopup<component::BuyDialog>();
+    dialog->content(model::copy(content));
     connect(dialog, &ui::Popup::closed, this, [this](bool commit) {
         if (commit)
             playResume();
@@ -283,30 +285,39 @@ void MainController::openBuyDialog(const model::Content& content)
     });
 }
 
-void MainController::openBroadcastView()
+void MainController::putOnTop(QQuickItem& module)
 {
     QQuickWindow* window = target_.window();
-    auto* module = qobject_cast<QQuickItem*>(Parts::make("BroadcastControllerView", window));
-    if (!module || !window)
-        return;
-    module->setSize(target_.size());
-    module->setParentItem(window->contentItem());
-    module->setZ(target_.z() + 1);
+    QQuickItem* top = window ? window->contentItem() : target_.parentItem();
+    module.setParent(top);
+    module.setSize(target_.size());
+    module.setZ(target_.z() + 1);
+    module.setParentItem(top);
+}
+
+void MainController::openBroadcastView()
+{
+    auto* module = new broadcast::BroadcastControllerView;
+    putOnTop(*module);
+    // It takes itself off the display when it closes.
+    connect(module, &broadcast::BroadcastControllerView::closed, module, &QObject::deleteLater);
 }
 
 void MainController::openQrScanView()
 {
-    QQuickWindow* window = target_.window();
-    auto* scanner = qobject_cast<QQuickItem*>(Parts::make("QRCodeScanner", window));
-    if (!scanner || !window)
+    if (capture::Devices::cameraNames().isEmpty())
         return;
-    scanner->setSize(target_.size());
-    scanner->setParentItem(window->contentItem());
-    scanner->setZ(target_.z() + 1);
-    // What was read is not used; the scanner goes either way.
-    onNamedSignal(scanner, "succeed", scanner, [scanner] { scanner->deleteLater(); });
-    onNamedSignal(scanner, "failure", scanner, [scanner] { scanner->deleteLater(); });
+    auto* scanner = new qrcode::QRCodeScanner;
+    putOnTop(*scanner);
+    connect(scanner, &qrcode::QRCodeScanner::succeed, this, [this, scanner](const services::QRCodeEvent& event) {
+        disconnect(scanner, &qrcode::QRCodeScanner::succeed, this, nullptr);
+        onQrCodeResult(event.scanResult);
+        scanner->deleteLater();
+    });
+    connect(scanner, &qrcode::QRCodeScanner::failure, scanner, &QObject::deleteLater);
 }
+
+void MainController::onQrCodeResult(const QString&) {}
 
 void MainController::clearScreen()
 {
@@ -328,17 +339,17 @@ void MainController::changeClickSoundEffect()
 void MainController::showAlert(const QString& message, bool close, bool busy)
 {
     alert_->open(&target_);
-    alert_->setMessage(message);
-    alert_->showBusy(busy);
-    alert_->showClose(close);
+    alert_->message(message);
+    alert_->progressIndicator()->show(busy);
+    alert_->btnClose()->show(close);
 }
 
 void MainController::onAlert(const QString& message, bool busy, bool close, std::function<void()> callback)
 {
     alertDialog_->open(&target_);
-    alertDialog_->setMessage(message);
-    alertDialog_->showBusy(busy);
-    alertDialog_->showClose(close);
+    alertDialog_->message(message);
+    alertDialog_->progressIndicator()->show(busy);
+    alertDialog_->btnClose()->show(close);
     if (callback)
         alertDialog_->setOnCloseClicked(std::move(callback));
 }

@@ -1,9 +1,13 @@
 // Play requests, the players' events and controls, and the remote control's play commands.
+#include "component/Ads.h"
+#include "component/Chat.h"
+#include "component/Setting.h"
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
-#include "core/NamedSignal.h"
-#include "core/RemoteControl.h"
 #include "core/UserActivity.h"
+#include "media/PipView.h"
+#include "media/PlayerView.h"
+#include "media/RemoteServices.h"
 #include "services/AppsServices.h"
 #include "services/Config.h"
 
@@ -15,11 +19,11 @@ namespace {
 constexpr int VIDEO_ON_DEMAND = 2;
 
 /// The resolution to start at: the panel's choice, else the second, bounded by the item's list.
-int resolutionIndex(const Player::Playlist& playList, int playListIdx, int selected)
+int resolutionIndex(const media::StreamItem::Playlist* playList, int playListIdx, int selected)
 {
     int index = selected >= 0 ? selected : 1;
-    if (playListIdx >= 0 && playListIdx < playList.size() && playList[playListIdx]->resList()) {
-        const int last = static_cast<int>(playList[playListIdx]->resList()->size()) - 1;
+    if (playList && playList->holds(playListIdx) && playList->items()[playListIdx]->resList()) {
+        const int last = playList->items()[playListIdx]->resList()->size() - 1;
         if (index > last)
             index = std::max(last, 0);
     }
@@ -40,37 +44,36 @@ QString hoursMinutesSeconds(double seconds)
 
 void MainController::remoteEventListener()
 {
-    RemoteControl* remote = RemoteControl::instance();
-    if (!remote)
-        return;
-    // The record of the moment: a later start call may have replaced the one the controller started with.
-    const auto current = [] { return services::AppsServices::getInstance().apps(); };
-    connect(remote, &RemoteControl::connected, this, [remote, current] {
-        if (const auto apps = current())
-            remote->setupRemote(apps->mobile_id());
+    media::RemoteServices& remote = media::RemoteServices::getInstance();
+    connect(&remote, &media::RemoteServices::remoteEvent, this, [this, &remote](const media::RemoteEvent& event) {
+        // The record of the moment: a later start call may have replaced the one the controller started with.
+        const auto& apps = services::AppsServices::getInstance().apps();
+        if (event.type == media::RemoteEvent::CONNECTED) {
+            if (apps)
+                remote.setupRemote(apps->mobile_id());
+        } else if (event.type == media::RemoteEvent::REMOTE_CONNECTED) {
+            if (apps)
+                remote.sendAppsProfile(apps->mobile_id(), apps->apps_id(), apps->version(),
+                                       services::Config::BASE_PATH);
+        } else if (event.type == media::RemoteEvent::REC_COMMAND_PLAY) {
+            remotePlay(event.message, false);
+        } else if (event.type == media::RemoteEvent::REC_COMMAND_PLAY_PIP) {
+            remotePlay(event.message, true);
+        }
     });
-    connect(remote, &RemoteControl::remote_connected, this, [remote, current] {
-        if (const auto apps = current())
-            remote->sendAppsProfile(apps->mobile_id(), apps->apps_id(), apps->version(), services::Config::BASE_PATH);
-    });
-    connect(remote, &RemoteControl::receivePlay, this,
-            [this](const QVariantMap& message) { remotePlay(message, false); });
-    connect(remote, &RemoteControl::receivePlayPip, this,
-            [this](const QVariantMap& message) { remotePlay(message, true); });
-    remote->connect();
+    remote.connect();
 }
 
 void MainController::playerControlEventListener()
 {
     component::PlayerControl& bar = *target_.controlBar();
-    const PlaybackParts& parts = target_.playback();
+    media::PlayerView& player = *target_.playerView();
+    component::Setting& setting = *target_.settingComponent();
     bar.btnFullscreen()->show(false);
     bar.isPlay(false);
     bar.mode(1);
-    if (parts.mainPlayer)
-        parts.mainPlayer->setIsAuto(true);
-    if (parts.settingComponent)
-        parts.settingComponent->setAuto(true);
+    player.isAuto(true);
+    setting.setAuto(player.isAuto());
 
     connect(bar.btnPlay(), &ui::Button::clicked, this, [this, &bar] {
         if (bar.isPause()) {
@@ -84,58 +87,52 @@ void MainController::playerControlEventListener()
     });
     connect(bar.btnPause(), &ui::Button::clicked, this, [this] { pause(); });
     connect(bar.btnStop(), &ui::Button::clicked, this, [this] { stop(); });
-    connect(bar.seekBar(), &component::SeekBar::changeStart, this, [this] {
-        if (MainPlayer* player = target_.playback().mainPlayer)
-            player->setSeekBarChangeStart(true);
-    });
-    connect(bar.seekBar(), &component::SeekBar::changeEnd, this, [this](double value) {
-        if (MainPlayer* player = target_.playback().mainPlayer)
-            player->seekBarChangeEnd(static_cast<int>(value));
-    });
+    connect(bar.seekBar(), &component::SeekBar::changeStart, this, [this] { seekBarChangeStart(); });
+    connect(bar.seekBar(), &component::SeekBar::changeEnd, this,
+            [this](double value) { seekBarChangeEnd(static_cast<int>(value)); });
     connect(bar.btnSchedule(), &ui::Button::clicked, this, [this, &bar] {
         if (bar.btnSchedule()->selected())
             viewChannelSchedule(nullptr);
     });
     connect(bar.btnContentDetail(), &ui::Button::clicked, this, [this] { contentDetail(); });
 
-    if (MainPlayer* player = parts.mainPlayer) {
-        connect(player, &MainPlayer::ChangeResolution, this, [this, player] {
-            if (ResolutionPanel* panel = target_.playback().settingComponent)
-                panel->setSelectedIndex(player->resListIdx());
-        });
-        connect(player, &Player::playEvent, this, [this](const QVariantMap& message) { onPlayerPlay(message); });
-        connect(player, &MainPlayer::playing, this, [this](const QVariantMap& message) { onPlayerPlaying(message); });
-        connect(player, &MainPlayer::metadata, this, [this, player](const QVariantMap& message) {
-            if (player->mode() != VIDEO_ON_DEMAND)
-                target_.controlBar()->title(message.value("title").toString());
-        });
-        connect(player, &MainPlayer::connclosed, this, [this, player] {
+    connect(&player, &media::PlayerView::ChangeResolution, this,
+            [this, &player] { target_.settingComponent()->resOption()->selectedIndex(player.resListIdx()); });
+    connect(&player, &media::PlayerView::playerEvent, this, [this, &player](const media::PlayerEvent& event) {
+        if (event.type == media::PlayerEvent::PLAY) {
+            onPlayerPlay(event.message);
+        } else if (event.type == media::PlayerEvent::PLAYING) {
+            onPlayerPlaying(event.message);
+        } else if (event.type == media::PlayerEvent::METADATA) {
+            if (player.mode() != VIDEO_ON_DEMAND)
+                target_.controlBar()->title(event.message.value("title").toString());
+        } else if (event.type == media::PlayerEvent::CONN_CLOSED) {
             // A stop clears the flag before it closes the connection, so a stop never reconnects.
-            if (target_.controlBar()->isPlay())
-                player->restartReconnection();
-        });
-    }
-    if (ResolutionPanel* panel = parts.settingComponent) {
-        connect(panel, &ResolutionPanel::resolutionChosen, this, [this](int index) { changeResolution(index); });
-        connect(panel, &ResolutionPanel::autoToggled, this, [this](bool on) { autoResToggle(on); });
-    }
-    if (PipPlayer* pip = parts.pipComponent) {
-        connect(pip, &PipPlayer::switchTapped, this, [this] { pipSwitch(); });
-        connect(pip, &PipPlayer::fullscreenTapped, this, [this] { pipFullscreen(); });
-        connect(pip, &PipPlayer::closeTapped, this, [this] { pipClose(); });
-    }
-    if (Ticker* ticker = parts.adsComponent) {
-        connect(ticker, &Ticker::tapped, this, [this] {
-            if (!tickerLink_.isEmpty())
-                openWeb(tickerTitle_, tickerLink_);
-        });
-    }
+            if (target_.controlBar()->isPlay()) {
+                disconnect(&player._tryReconnectTimer, &base::Timer::ticked, &player, nullptr);
+                player._tryReconnectTimer.stop();
+                connect(&player._tryReconnectTimer, &base::Timer::ticked, &player,
+                        &media::PlayerView::onTryReconnectTimer);
+                player._tryReconnectTimer.start();
+            }
+        }
+    });
+    connect(&setting, &component::Setting::changeResolution, this, [this](int index) { changeResolution(index); });
+    connect(&setting, &component::Setting::autoResToggle, this, [this](bool on) { autoResToggle(on); });
+    media::PipView& pip = *target_.pipView();
+    connect(pip.btnSwitch(), &ui::Button::clicked, this, [this] { pipSwitch(); });
+    connect(pip.btnFullscreen(), &ui::Button::clicked, this, [this] { pipFullscreen(); });
+    connect(pip.btnClose(), &ui::Button::clicked, this, [this] { pipClose(); });
+    connect(target_.adsView(), &component::Ads::clicked, this, [this] {
+        if (!tickerLink_.isEmpty())
+            openWeb(tickerTitle_, tickerLink_);
+    });
     connect(target_.btnVodView(), &ui::Button::clicked, this, [this] { openVodView(); });
 }
 
 void MainController::onPlayerPlay(const QVariantMap& message)
 {
-    MainPlayer& player = *target_.playback().mainPlayer;
+    media::PlayerView& player = *target_.playerView();
     component::PlayerControl& bar = *target_.controlBar();
     const int code = message.value("code").toInt();
     if (code == -1) {
@@ -144,8 +141,8 @@ void MainController::onPlayerPlay(const QVariantMap& message)
     }
     if (code == -2) {
         if (alert_->isOpen()) {
-            alert_->setMessage(QStringLiteral("File not found"));
-            alert_->showClose(true);
+            alert_->message(QStringLiteral("File not found"));
+            alert_->btnClose()->show(true);
         }
         refusedAtHandOver_ = true;
         bar.isPlay(false);
@@ -153,30 +150,33 @@ void MainController::onPlayerPlay(const QVariantMap& message)
     }
     if (code != 1)
         return;
-    player.setButtonFlags(true, false, false);
+    player.isBtnPause(false);
+    player.isBtnStop(false);
+    player.isBtnPlay(true);
     bar.mode(player.mode());
-    if (ResolutionPanel* panel = target_.playback().settingComponent)
-        panel->setResOption(player.resList(), player.resListIdx());
+    component::Setting& setting = *target_.settingComponent();
+    setting.setResolutions(player.resList() ? player.resList()->items() : QList<std::shared_ptr<model::Res>>{});
+    setting.resOption()->selectedIndex(player.resListIdx());
     UserActivity& store = UserActivity::getInstance();
-    if (const auto channel = player.channel())
+    if (const auto& channel = player.channel())
         store.saveLastViewed(channel.get());
     store.saveLastProgram(nullptr);
     if (player.mode() != VIDEO_ON_DEMAND)
         return;
-    if (const auto program = player.program())
+    if (const auto& program = player.program())
         store.saveLastProgram(program.get());
     const double duration = message.value("duration").toDouble();
     bar.seekBar()->maximum(duration);
     bar.seekBarEnd()->text(hoursMinutesSeconds(duration));
     bar.title(message.value("title").toString());
     const auto item = player.getContent();
-    Ticker* ticker = target_.playback().adsComponent;
-    if (!item || !ticker)
+    if (!item)
         return;
+    component::Ads& ticker = *target_.adsView();
     // One tap opens one page, for the item whose message the ticker shows.
     if (!item->message().isEmpty() && item->message_status() == 1) {
         target_.adsComponent()->show(true);
-        ticker->onNewAds(item->message());
+        ticker.onNewAds(item->message());
         tickerTitle_ = item->title();
         tickerLink_ = item->message_url();
     } else {
@@ -188,7 +188,7 @@ void MainController::onPlayerPlay(const QVariantMap& message)
 
 void MainController::onPlayerPlaying(const QVariantMap& message)
 {
-    MainPlayer& player = *target_.playback().mainPlayer;
+    media::PlayerView& player = *target_.playerView();
     component::PlayerControl& bar = *target_.controlBar();
     switch (message.value("code").toInt()) {
     case 2:
@@ -209,10 +209,10 @@ void MainController::onPlayerPlaying(const QVariantMap& message)
     case 6:
         // The end of an item moves on to the next; the end of a live stream only says so.
         if (bar.isPlay() && player.mode() == VIDEO_ON_DEMAND) {
-            player.setStatusText(qtTrId("ready"));
+            player._netStreamStatus(qtTrId("ready"));
             player.playNext();
         } else {
-            player.setStatusText(qtTrId("stop"));
+            player._netStreamStatus(qtTrId("stop"));
         }
         break;
     case 7:
@@ -240,42 +240,42 @@ void MainController::play(std::shared_ptr<model::Channel> channel, std::shared_p
         channel = services::AppsServices::getInstance().defChannel();
         if (!channel) {
             alert_->open(&target_);
-            alert_->setMessage(qtTrId("pleaseselectchannel"));
-            alert_->showBusy(false);
-            alert_->showClose(true);
+            alert_->message(qtTrId("pleaseselectchannel"));
+            alert_->progressIndicator()->show(false);
+            alert_->btnClose()->show(true);
             target_.controlBar()->btnChannel()->selected(true);
             return;
         }
         channel = model::copy(*channel);
     }
     // A newer request drops the lookup of the older one, and with it its answer.
-    mainLookup_ = StreamLookup::make(channel, program, QString());
-    if (!mainLookup_)
-        return;
-    StreamLookup& lookup = *mainLookup_;
-    connect(&lookup, &StreamLookup::getStreamProcessing, this, [this, &lookup] {
-        disconnect(&lookup, &StreamLookup::getStreamProcessing, this, nullptr);
+    mainLookup_ = std::make_unique<media::StreamItem>();
+    media::StreamItem& lookup = *mainLookup_;
+    lookup.channel = channel;
+    lookup.program = program;
+    connect(&lookup, &media::StreamItem::getStreamProcessing, this, [this, &lookup] {
+        disconnect(&lookup, &media::StreamItem::getStreamProcessing, this, nullptr);
         alert_->open(&target_);
-        alert_->setMessage(qtTrId("connecting"));
-        alert_->showBusy(true);
-        alert_->showClose(false);
+        alert_->message(qtTrId("connecting"));
+        alert_->progressIndicator()->show(true);
+        alert_->btnClose()->show(false);
     });
-    connect(&lookup, &StreamLookup::getStreamCompleted, this, [=, this, &lookup] {
-        disconnect(&lookup, &StreamLookup::getStreamCompleted, this, nullptr);
+    connect(&lookup, &media::StreamItem::getStreamCompleted, this, [=, this, &lookup] {
+        disconnect(&lookup, &media::StreamItem::getStreamCompleted, this, nullptr);
         // Answered: it ends after this event, whatever the reactions below start or stop.
         mainLookup_.release()->deleteLater();
         if (lookup.rcode() == 1) {
             handOver(lookup, channel, program, playListIdx, seekTime);
             return;
         }
-        alert_->setMessage(lookup.rmessage());
-        alert_->showBusy(false);
-        alert_->showClose(true);
+        alert_->message(lookup.rmessage());
+        alert_->progressIndicator()->show(false);
+        alert_->btnClose()->show(true);
     });
     lookup.getStream();
 }
 
-void MainController::handOver(StreamLookup& lookup, std::shared_ptr<model::Channel> channel,
+void MainController::handOver(const media::StreamItem& lookup, std::shared_ptr<model::Channel> channel,
                               std::shared_ptr<model::Program> program, int playListIdx, double seekTime)
 {
     component::PlayerControl& bar = *target_.controlBar();
@@ -284,60 +284,61 @@ void MainController::handOver(StreamLookup& lookup, std::shared_ptr<model::Chann
     bar.btnPause()->show(true);
     bar.btnPlay()->show(false);
     refusedAtHandOver_ = false;
-    if (MainPlayer* player = target_.playback().mainPlayer) {
-        const ResolutionPanel* panel = target_.playback().settingComponent;
-        const Player::Playlist playList = lookup.playList();
-        player->setChannel(std::move(channel));
-        player->setProgram(std::move(program));
-        player->setPlayList(playList);
-        player->setPlayListIdx(playListIdx);
-        player->setResListIdx(resolutionIndex(playList, playListIdx, panel ? panel->selectedIndex() : -1));
-        player->setSeekTime(seekTime);
-        // The player reports "play" before this returns, so the last channel is stored when the chat reads it.
-        player->play();
-    }
+    media::PlayerView& player = *target_.playerView();
+    player.channel(std::move(channel));
+    player.program(std::move(program));
+    player.playList(lookup.playList());
+    player.playListIdx(playListIdx);
+    player.resListIdx(resolutionIndex(lookup.playList().get(), playListIdx,
+                                      target_.settingComponent()->resOption()->selectedIndex()));
+    player.seekTime(seekTime);
+    // The player reports "play" before this returns, so the last channel is stored when the chat reads it.
+    player.play();
     target_.mainPlayer()->show(true);
     target_.appsImage()->show(false);
     if (!refusedAtHandOver_)
         alert_->close();
-    QObject* chat = target_.part("publicChat");
-    callIfPresent(chat, "clearChat");
-    callIfPresent(chat, "chatEnable");
+    if (component::Chat* chat = target_.publicChat()) {
+        chat->clearChat();
+        chat->chatEnable();
+    }
 }
 
 void MainController::playPip(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program,
                              int playListIdx, double seekTime)
 {
-    pipLookup_ = StreamLookup::make(channel, program, QStringLiteral("flv"));
-    if (!pipLookup_)
-        return;
-    StreamLookup& lookup = *pipLookup_;
-    connect(&lookup, &StreamLookup::getStreamProcessing, this, [this, &lookup] {
-        disconnect(&lookup, &StreamLookup::getStreamProcessing, this, nullptr);
+    pipLookup_ = std::make_unique<media::StreamItem>();
+    media::StreamItem& lookup = *pipLookup_;
+    lookup.channel = channel;
+    lookup.program = program;
+    lookup.vcodec = QStringLiteral("flv");
+    connect(&lookup, &media::StreamItem::getStreamProcessing, this, [this, &lookup] {
+        disconnect(&lookup, &media::StreamItem::getStreamProcessing, this, nullptr);
         target_.pipComponent()->show(true);
-        if (PipPlayer* pip = target_.playback().pipComponent)
-            pip->showMessage(qtTrId("connecting"), false);
+        media::PipView& pip = *target_.pipView();
+        pip.alertMessage()->text(qtTrId("connecting"));
+        pip.alertBtn()->show(false);
+        pip.alertFrame()->show(true);
     });
-    connect(&lookup, &StreamLookup::getStreamCompleted, this, [=, this, &lookup] {
-        disconnect(&lookup, &StreamLookup::getStreamCompleted, this, nullptr);
+    connect(&lookup, &media::StreamItem::getStreamCompleted, this, [=, this, &lookup] {
+        disconnect(&lookup, &media::StreamItem::getStreamCompleted, this, nullptr);
         pipLookup_.release()->deleteLater();
-        PipPlayer* pip = target_.playback().pipComponent;
-        if (!pip)
-            return;
+        media::PipView& pip = *target_.pipView();
         if (lookup.rcode() != 1) {
-            pip->showMessage(lookup.rmessage(), true);
+            pip.alertMessage()->text(lookup.rmessage());
+            pip.alertBtn()->show(true);
             return;
         }
-        pip->setChannel(channel);
-        pip->setProgram(program);
-        pip->setPlayList(lookup.playList());
-        pip->setPlayListIdx(playListIdx);
+        pip.channel(channel);
+        pip.program(program);
+        pip.playList(lookup.playList());
+        pip.playListIdx(playListIdx);
         // The window starts at the lowest bit rate, muted.
-        pip->setResListIdx(0);
-        pip->setSeekTime(seekTime);
-        pip->setVolume(0);
-        pip->play();
-        pip->hideMessage();
+        pip.resListIdx(0);
+        pip.seekTime(seekTime);
+        pip.volume(0);
+        pip.play();
+        pip.alertFrame()->show(false);
     });
     lookup.getStream();
 }
@@ -348,18 +349,20 @@ void MainController::pause()
     bar.isPause(true);
     bar.btnPause()->show(false);
     bar.btnPlay()->show(true);
-    if (MainPlayer* player = target_.playback().mainPlayer) {
-        player->setButtonFlags(false, true, true);
-        player->pause();
-    }
+    media::PlayerView& player = *target_.playerView();
+    player.isBtnPause(true);
+    player.isBtnStop(true);
+    player.isBtnPlay(false);
+    player.pause();
 }
 
 void MainController::playResume()
 {
-    if (MainPlayer* player = target_.playback().mainPlayer) {
-        player->setButtonFlags(true, false, false);
-        player->playResume();
-    }
+    media::PlayerView& player = *target_.playerView();
+    player.isBtnPause(false);
+    player.isBtnStop(false);
+    player.isBtnPlay(true);
+    player.playResume();
 }
 
 void MainController::stop()
@@ -372,34 +375,32 @@ void MainController::stop()
     bar.isPause(false);
     bar.isPlay(false);
     bar.mode(0);
-    if (MainPlayer* player = target_.playback().mainPlayer) {
-        player->setButtonFlags(false, false, true);
-        player->stop();
-    }
+    media::PlayerView& player = *target_.playerView();
+    player.isBtnPause(false);
+    player.isBtnStop(true);
+    player.isBtnPlay(false);
+    player.stop();
 }
 
 void MainController::playVodList(int index)
 {
-    if (MainPlayer* player = target_.playback().mainPlayer) {
-        player->setPlayListIdx(index);
-        player->setSeekTime(0);
-        player->play();
-    }
+    media::PlayerView& player = *target_.playerView();
+    player.playListIdx(index);
+    player.seekTime(0);
+    player.play();
 }
 
 void MainController::pipSwitch()
 {
-    PipPlayer* pip = target_.playback().pipComponent;
-    MainPlayer* player = target_.playback().mainPlayer;
-    if (!pip || !player)
-        return;
-    const auto pipChannel = pip->channel();
-    const auto pipProgram = pip->program();
-    const int pipIndex = pip->playListIdx();
-    const double pipSeek = pip->seekTime();
+    const media::PipView& pip = *target_.pipView();
+    const media::PlayerView& player = *target_.playerView();
+    const auto pipChannel = pip.channel();
+    const auto pipProgram = pip.program();
+    const int pipIndex = pip.playListIdx();
+    const double pipSeek = pip.seekTime();
     // The two streams change places.
     if (target_.controlBar()->isPlay())
-        playPip(player->channel(), player->program(), player->playListIdx(), player->seekTime());
+        playPip(player.channel(), player.program(), player.playListIdx(), player.seekTime());
     else
         pipClose();
     play(pipChannel, pipProgram, pipIndex, pipSeek);
@@ -407,13 +408,11 @@ void MainController::pipSwitch()
 
 void MainController::pipFullscreen()
 {
-    PipPlayer* pip = target_.playback().pipComponent;
-    if (!pip)
-        return;
-    const auto channel = pip->channel();
-    const auto program = pip->program();
-    const int index = pip->playListIdx();
-    const double seek = pip->seekTime();
+    const media::PipView& pip = *target_.pipView();
+    const auto channel = pip.channel();
+    const auto program = pip.program();
+    const int index = pip.playListIdx();
+    const double seek = pip.seekTime();
     pipClose();
     play(channel, program, index, seek);
 }
@@ -421,33 +420,28 @@ void MainController::pipFullscreen()
 void MainController::pipClose()
 {
     pipLookup_.reset();
-    if (PipPlayer* pip = target_.playback().pipComponent)
-        pip->stop();
+    target_.pipView()->stop();
     target_.pipComponent()->show(false);
 }
 
 void MainController::changeResolution(int index)
 {
-    if (MainPlayer* player = target_.playback().mainPlayer)
-        player->changeResolution(index);
+    target_.playerView()->changeResolution(index);
 }
 
 void MainController::autoResToggle(bool on)
 {
-    if (MainPlayer* player = target_.playback().mainPlayer)
-        player->autoResToggle(on);
+    target_.playerView()->autoResToggle(on);
 }
 
 void MainController::seekBarChangeStart()
 {
-    if (MainPlayer* player = target_.playback().mainPlayer)
-        player->setSeekBarChangeStart(true);
+    target_.playerView()->seekBarChangeStart(true);
 }
 
 void MainController::seekBarChangeEnd(int seconds)
 {
-    if (MainPlayer* player = target_.playback().mainPlayer)
-        player->seekBarChangeEnd(seconds);
+    target_.playerView()->seekBarChangeEnd(seconds);
 }
 
 void MainController::remotePlay(const QVariantMap& message, bool pictureInPicture)

@@ -8,15 +8,10 @@
 #include "platform/base/Timer.h"
 #include "platform/device/Device.h"
 #include "platform/device/KeepAwake.h"
-#include "platform/http/Http.h"
-#include "platform/storage/Paths.h"
 #include "platform/ui/Exit.h"
 #include "services/AppsServices.h"
 #include "util/ScreenUtil.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 
@@ -41,26 +36,22 @@ MainController::MainController(MainControllerView& target) : target_(target)
     const QSize stage = stageSize(target_);
     util::ScreenUtil::getInstance().setWidth(stage.width());
     util::ScreenUtil::getInstance().setHeight(stage.height());
-    alert_ = MessageBox::make(MessageBox::Kind::Alert);
-    alertDialog_ = MessageBox::make(MessageBox::Kind::AlertDialog);
+    alert_ = std::make_unique<component::Alert>();
+    alertDialog_ = std::make_unique<component::AlertDialog>();
     alert_->setSize(target_.size());
     alertDialog_->setSize(target_.size());
     loadAppsImage();
     prepareControlBar();
     remoteEventListener();
     playerControlEventListener();
+    accountHandOverListener();
     prepareForSubscription();
     // The launch of the client is its first invocation.
     if (keys_)
         onInvoke(launchArguments);
 }
 
-MainController::~MainController()
-{
-    // A picture still on its way is not for anybody any more.
-    if (appsImageReply_)
-        appsImageReply_->abort();
-}
+MainController::~MainController() = default;
 
 void MainController::nativeEnv()
 {
@@ -79,19 +70,17 @@ void MainController::loadAppsImage()
 {
     if (!apps_ || apps_->thumbnail().isEmpty())
         return;
-    const QUrl address(apps_->thumbnail() + "&w=" + QString::number(stageSize(target_).width()));
-    http::Reply* reply = http::Client::instance().get({address});
-    appsImageReply_ = reply;
-    connect(reply, &http::Reply::finished, this, [this, address](const QByteArray& picture) {
-        // Kept in the picture cache under a name made from its address.
-        const QString folder = storage::cacheFolder() + "/thumbnail";
-        const QString name = QCryptographicHash::hash(address.toEncoded(), QCryptographicHash::Sha1).toHex();
-        QFile file(folder + '/' + name);
-        if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(picture) != picture.size())
-            return;
-        file.close();
-        target_.appsImageSource(QUrl::fromLocalFile(file.fileName()));
+    const QString address = apps_->thumbnail() + "&w=" + QString::number(stageSize(target_).width());
+    connect(&appsImageCache_, &util::ImageUtil::imageFileCompleted, this, [this](const util::ImageUtilEvent& event) {
+        disconnect(&appsImageCache_, nullptr, this, nullptr);
+        target_.appsImageSource(QUrl(event.path));
     });
+    connect(&appsImageCache_, &util::ImageUtil::imageUrlCompleted, this, [this, address] {
+        // The download is in the cache by now, so the second asking answers with its file.
+        disconnect(&appsImageCache_, &util::ImageUtil::imageUrlCompleted, this, nullptr);
+        appsImageCache_.getImageFromUrl(address);
+    });
+    appsImageCache_.getImageFromUrl(address);
 }
 
 void MainController::prepareControlBar()
@@ -133,11 +122,11 @@ void MainController::askToQuit()
     const QSizeF view = target_.size();
     const QSize stage = stageSize(target_);
     alert_->setSize(stage.width() > stage.height() ? view : view.transposed());
-    alert_->setMessage(qtTrId("quitconfirmation"));
+    alert_->message(qtTrId("quitconfirmation"));
     alert_->open(&target_);
-    alert_->showClose(false);
-    alert_->showBusy(false);
-    alert_->showQuitRow(true);
+    alert_->btnClose()->show(false);
+    alert_->progressIndicator()->show(false);
+    alert_->btnQuitFrame()->show(true);
 }
 
 void MainController::onInvoke(const QStringList& arguments)

@@ -1,8 +1,18 @@
 #include "core/MainControllerView.h"
 
+#include "component/Ads.h"
 #include "component/Chat.h"
+#include "component/ContentDetail.h"
 #include "component/CustomerMenu.h"
+#include "component/Setting.h"
+#include "component/VideoListExt.h"
+#include "component/VodView.h"
+#include "component/schedule/ScheduleList.h"
 #include "core/MainController.h"
+#include "media/PipView.h"
+#include "media/PlayerView.h"
+#include "messenger/components/ChatMessage.h"
+#include "messenger/components/IndexView.h"
 
 namespace core {
 
@@ -52,8 +62,7 @@ void MainControllerView::completed()
         if (!bar_->btnUser()->selected())
             pageHostShown(false);
     });
-    // The controller's start touches the players, so they exist before it.
-    playback_ = PlaybackParts::make(*this);
+    // The controller's start touches the players, which the layout has made by now.
     controller_ = std::make_unique<MainController>(*this);
     emit controllerChanged();
 }
@@ -65,6 +74,52 @@ QObject* MainControllerView::part(const QString& place) const
         return nullptr;
     // A place holds its part, named as the place is, once that part is provided and its state was entered.
     return holder->findChild<QObject*>(place);
+}
+
+template <class Part>
+Part* MainControllerView::partAs(const char* name) const
+{
+    return layout() ? layout()->findChild<Part*>(QString::fromLatin1(name)) : nullptr;
+}
+
+media::PlayerView* MainControllerView::playerView() const
+{
+    return partAs<media::PlayerView>("playerView");
+}
+
+media::PipView* MainControllerView::pipView() const
+{
+    return partAs<media::PipView>("pipView");
+}
+
+component::Setting* MainControllerView::settingComponent() const
+{
+    return partAs<component::Setting>("settingComponent");
+}
+
+component::Ads* MainControllerView::adsView() const
+{
+    return partAs<component::Ads>("adsView");
+}
+
+component::ScheduleList* MainControllerView::scheduleListComponent() const
+{
+    return partAs<component::ScheduleList>("scheduleListComponent");
+}
+
+component::ContentDetail* MainControllerView::contentDetailComponent() const
+{
+    return partAs<component::ContentDetail>("contentDetailComponent");
+}
+
+component::VideoListExt* MainControllerView::videoListComponent() const
+{
+    return partAs<component::VideoListExt>("videoListComponent");
+}
+
+component::VodView* MainControllerView::vodViewFrame() const
+{
+    return partAs<component::VodView>("vodViewFrame");
 }
 
 QQuickItem* MainControllerView::place(const QString& name) const
@@ -84,12 +139,17 @@ void MainControllerView::tapVideo()
 
 component::CustomerMenu* MainControllerView::customerMenuComponent()
 {
-    return qobject_cast<component::CustomerMenu*>(part("customerMenuComponent"));
+    return partAs<component::CustomerMenu>("customerMenuComponent");
 }
 
 component::Chat* MainControllerView::publicChat()
 {
-    return qobject_cast<component::Chat*>(part("publicChat"));
+    return partAs<component::Chat>("publicChat");
+}
+
+messenger::IndexView* MainControllerView::chatComponent()
+{
+    return partAs<messenger::IndexView>("chatComponent");
 }
 
 void MainControllerView::play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program,

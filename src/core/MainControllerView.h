@@ -4,11 +4,23 @@
 #include "component/kit/MainView.h"
 #include "core/ClickSound.h"
 #include "core/Miscellaneous.h"
-#include "core/Playback.h"
 #include "platform/ui/Screen.h"
 
 #include <QPointer>
 #include <QUrl>
+
+namespace component {
+class Ads;
+class ContentDetail;
+class Setting;
+class ScheduleList;
+class VideoListExt;
+class VodView;
+} // namespace component
+namespace media {
+class PipView;
+class PlayerView;
+} // namespace media
 
 namespace core {
 
@@ -60,8 +72,16 @@ public:
     QObject* part(const QString& place) const;
     /// The named place itself, where a part of another area is put.
     QQuickItem* place(const QString& name) const;
-    /// The players, the resolution panel and the ticker; each null until the playback area provides it.
-    const PlaybackParts& playback() const { return playback_; }
+    /// The players, the resolution panel, the ticker and the schedule; null until the layout is made.
+    media::PlayerView* playerView() const;
+    media::PipView* pipView() const;
+    component::Setting* settingComponent() const;
+    component::Ads* adsView() const;
+    component::ScheduleList* scheduleListComponent() const;
+    /// The parts of a state, null until the view first enters it.
+    component::ContentDetail* contentDetailComponent() const;
+    component::VideoListExt* videoListComponent() const;
+    component::VodView* vodViewFrame() const;
     /// The item where web pages are put, over the whole view.
     QQuickItem* webLayer() const;
 
@@ -87,7 +107,7 @@ public:
     ui::Button& btnSetting() override { return *bar_->btnSetting(); }
     component::CustomerMenu* customerMenuComponent() override;
     component::Chat* publicChat() override;
-    messenger::IndexView* chatComponent() override { return nullptr; }
+    messenger::IndexView* chatComponent() override;
     void play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,
               double seekTime) override;
     void playPip(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,
@@ -118,12 +138,14 @@ protected:
     void completed() override;
 
 private:
+    template <class Part>
+    Part* partAs(const char* name) const;
+
     /// The bar as a whole: shown, given room and enabled.
     ui::Control barShown_;
     QPointer<component::PlayerControl> bar_;
     ClickSound clickSound_;
     QPointer<Miscellaneous> miscellaneousFrame_;
-    PlaybackParts playback_;
     std::unique_ptr<MainController> controller_;
 };
 

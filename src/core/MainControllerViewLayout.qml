@@ -4,6 +4,7 @@ import ui
 import core
 import component
 import media
+import messenger as Messenger
 
 // The main screen: the video fills the window and everything else floats over it. Each named place holds the part
 // of another area of the client once that part is provided; until then it stays empty and takes no room.
@@ -109,12 +110,23 @@ Rectangle {
                 visible: layout.screen.statePanel === "videoListComponent"
                 Layout.fillHeight: true
                 Layout.preferredWidth: layout.panelWidth
+                Loader {
+                    anchors.fill: parent
+                    active: layout.screen.statePanel === "videoListComponent" || layout.screen.visited("videoListState")
+                    sourceComponent: VideoListExt { objectName: "videoListComponent" }
+                }
             }
             Item {
                 objectName: "snVideoListComponent"
                 visible: layout.screen.statePanel === "snVideoListComponent"
                 Layout.fillHeight: true
                 Layout.preferredWidth: layout.panelWidth
+                Loader {
+                    anchors.fill: parent
+                    active: layout.screen.statePanel === "snVideoListComponent"
+                            || layout.screen.visited("snVideoListState")
+                    sourceComponent: SNVideoList { objectName: "snVideoListComponent" }
+                }
             }
             Item {
                 objectName: "contentDetailComponent"
@@ -219,9 +231,26 @@ Rectangle {
             anchors.fill: parent
             edge: Qt.RightEdge
             shown: layout.bar.btnChat.selected
-            Chat {
-                objectName: "publicChat"
+            // The public chat above the messenger panel, whose own tabs start with the same channel's chat.
+            ColumnLayout {
                 anchors.fill: parent
+                spacing: Theme.spacing
+                Chat {
+                    objectName: "publicChat"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredHeight: 3
+                }
+                Item {
+                    objectName: "chatComponent"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredHeight: 2
+                    Messenger.IndexView {
+                        objectName: "chatComponent"
+                        anchors.fill: parent
+                    }
+                }
             }
         }
         Reveal {
@@ -248,8 +277,6 @@ Rectangle {
                 anchors.fill: parent
             }
         }
-        // The messenger panel, whose public chat stands with the chat panel.
-        Item { objectName: "chatComponent" }
     }
 
     // The catalogue lies over the main stack in its state.
@@ -257,6 +284,11 @@ Rectangle {
         objectName: "vodViewFrame"
         anchors.fill: parent
         visible: layout.screen.cataloguePlace
+        Loader {
+            anchors.fill: parent
+            active: layout.screen.cataloguePlace || layout.screen.visited("vodViewState")
+            sourceComponent: VodView { objectName: "vodViewFrame" }
+        }
     }
 
     // The picture-in-picture window.
@@ -272,6 +304,8 @@ Rectangle {
         PipView {
             objectName: "pipView"
             anchors.fill: parent
+            // The window hides itself until somebody shows it: here, while the place shows.
+            visible: layout.screen.pipComponent.visible
         }
     }
 

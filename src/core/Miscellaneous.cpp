@@ -1,40 +1,58 @@
 #include "core/Miscellaneous.h"
 
-#include "core/NamedSignal.h"
-#include "core/Parts.h"
+#include "component/account/AboutForm.h"
+#include "component/account/FeedbackForm.h"
+#include "component/account/LanguageForm.h"
+#include "component/account/LoginForm.h"
+#include "component/account/MyActivityForm.h"
+#include "component/account/MyGroupForm.h"
+#include "component/account/SettingForm.h"
+#include "component/account/TransactionHistoryForm.h"
+#include "component/account/Tutorial.h"
+#include "component/account/VideoFormatForm.h"
+#include "component/account/ZelvoLinkoForm.h"
+#include "component/billing/PackageForm.h"
+#include "component/billing/PaymentTypeForm.h"
+#include "component/billing/SubscriptionForm.h"
 
 namespace core {
 namespace {
 
+template <class Page>
+QQuickItem* make()
+{
+    return new Page;
+}
+
 struct PageState {
     const char* state;
-    /// The class of its page; null for a state that shows only the background.
-    const char* page;
+    /// Its page; null for a state that shows only the background.
+    QQuickItem* (*page)();
 };
 
 // In their declared order; the first is the initial state.
-constexpr PageState pageStates[] = {
+const PageState pageStates[] = {
     {"profile", nullptr},
-    {"login", "LoginForm"},
-    {"language", "LanguageForm"},
+    {"login", make<component::LoginForm>},
+    {"language", make<component::LanguageForm>},
     {"signup", nullptr},
-    {"package", "PackageForm"},
-    {"feedback", "FeedbackForm"},
+    {"package", make<component::PackageForm>},
+    {"feedback", make<component::FeedbackForm>},
     {"recorded", nullptr},
     {"dataUsage", nullptr},
-    {"payment", "PaymentTypeForm"},
+    {"payment", make<component::PaymentTypeForm>},
     {"creditCardInfo", nullptr},
     {"voucherInfo", nullptr},
-    {"zelvoLinko", "ZelvoLinkoForm"},
-    {"lowpower", "VideoFormatForm"},
-    {"tutorial", "Tutorial"},
+    {"zelvoLinko", make<component::ZelvoLinkoForm>},
+    {"lowpower", make<component::VideoFormatForm>},
+    {"tutorial", make<component::Tutorial>},
     {"broadcast", nullptr},
-    {"subscription", "SubscriptionForm"},
-    {"settings", "SettingForm"},
-    {"about", "AboutForm"},
-    {"myactivity", "MyActivityForm"},
-    {"transaction", "TransactionHistoryForm"},
-    {"mygroup", "MyGroupForm"},
+    {"subscription", make<component::SubscriptionForm>},
+    {"settings", make<component::SettingForm>},
+    {"about", make<component::AboutForm>},
+    {"myactivity", make<component::MyActivityForm>},
+    {"transaction", make<component::TransactionHistoryForm>},
+    {"mygroup", make<component::MyGroupForm>},
 };
 
 } // namespace
@@ -58,8 +76,12 @@ void Miscellaneous::setState(const QString& name)
 {
     setCurrentState(name);
     // These three ask for their lists at every showing.
-    if (currentState() == "myactivity" || currentState() == "transaction" || currentState() == "mygroup")
-        callIfPresent(page(currentState()), "init");
+    if (auto* activity = qobject_cast<component::MyActivityForm*>(page(currentState())))
+        activity->init();
+    else if (auto* transactions = qobject_cast<component::TransactionHistoryForm*>(page(currentState())))
+        transactions->init();
+    else if (auto* groups = qobject_cast<component::MyGroupForm*>(page(currentState())))
+        groups->init();
 }
 
 void Miscellaneous::showPage(const QString& state)
@@ -69,8 +91,11 @@ void Miscellaneous::showPage(const QString& state)
         return;
     if (!pages_.contains(state)) {
         for (const PageState& entry : pageStates)
-            if (state == QLatin1String(entry.state) && entry.page)
-                pages_.insert(state, qobject_cast<QQuickItem*>(Parts::make(entry.page, this)));
+            if (state == QLatin1String(entry.state) && entry.page) {
+                QQuickItem* made = entry.page();
+                made->setParent(this);
+                pages_.insert(state, made);
+            }
         emit pagesChanged();
     }
     for (auto it = pages_.cbegin(); it != pages_.cend(); ++it) {

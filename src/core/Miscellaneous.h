@@ -8,8 +8,8 @@
 namespace core {
 
 /// The page host of the main view: one account, settings or billing page at a time, one state per page. A page
-/// is made at the first entry into its state and then lives as long as the host. Pages come from the account and
-/// billing areas of the client; a state whose page is not provided shows only the background.
+/// is made at the first entry into its state and then lives as long as the host. The pages are those of the
+/// account and billing areas; a state without a page shows only the background.
 class Miscellaneous : public ui::Screen {
     Q_OBJECT
     QML_ELEMENT

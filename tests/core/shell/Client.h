@@ -1,44 +1,17 @@
 #pragma once
 
 #include "ZelvoDemos.h"
+#include "component/Setting.h"
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
+#include "core/UserActivity.h"
+#include "media/PipView.h"
+#include "media/PlayerView.h"
 #include "support/Stage.h"
 #include "support/Testing.h"
 #include "support/client/ServiceClient.h"
 
-#include <deque>
-
 namespace shelltest {
-
-/// A play-address lookup whose answer the test gives when it likes.
-class ScriptedLookup : public core::StreamLookup {
-public:
-    ScriptedLookup(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, QString vcodec)
-        : channel(std::move(channel)), program(std::move(program)), vcodec(std::move(vcodec))
-    {
-    }
-
-    void getStream() override { emit getStreamProcessing(); }
-    int rcode() const override { return code; }
-    QString rmessage() const override { return message; }
-    QList<std::shared_ptr<model::Content>> playList() const override { return items; }
-
-    void answer(int rcode, const QString& text = {}, QList<std::shared_ptr<model::Content>> playList = {})
-    {
-        code = rcode;
-        message = text;
-        items = std::move(playList);
-        emit getStreamCompleted();
-    }
-
-    QList<std::shared_ptr<model::Content>> items;
-    std::shared_ptr<model::Channel> channel;
-    std::shared_ptr<model::Program> program;
-    QString vcodec;
-    int code = 0;
-    QString message;
-};
 
 /// The client in an offscreen window against the in-process stand-ins, its clock in the test's hand.
 class ClientTest : public support::ServiceClientTest {
@@ -47,27 +20,19 @@ protected:
     {
         // The stand-in charges for its service; most tests look at the main view without the gate.
         servers.setCommercial(false);
-        core::StreamLookup::bind([this](auto channel, auto program, const QString& vcodec) {
-            auto lookup = std::make_unique<ScriptedLookup>(std::move(channel), std::move(program), vcodec);
-            lookups.push_back(lookup.get());
-            watching.push_back(QObject::connect(lookup.get(), &QObject::destroyed,
-                                                [this, made = lookup.get()] { std::erase(lookups, made); }));
-            return lookup;
-        });
+        // A web page is an item that keeps its address, so that the tests need no browser engine.
+        core::MainController::webViewComponent = "import QtQuick\nItem { property url url }\n";
     }
 
     ~ClientTest() override
     {
-        // Answered lookups end later, after the test.
-        for (const auto& connection : watching)
-            QObject::disconnect(connection);
         // The view goes while its window still renders, so that the window takes back its pictures.
         delete splash.mainView();
         for (int frame = 0; frame < 2; ++frame) {
             stage.window().grabWindow();
             support::processEvents();
         }
-        core::StreamLookup::bind({});
+        core::MainController::webViewComponent = savedWebView;
         core::MainController::launchArguments.clear();
     }
 
@@ -91,14 +56,35 @@ protected:
         stage.settle();
     }
 
+    /// The play-address lookups that reached the stand-ins, in order.
+    QList<demo::Received> lookups()
+    {
+        QList<demo::Received> asked;
+        for (const demo::Received& request : servers.http().received())
+            for (const char* path : {"/play/channel", "/play/content", "/play/program", "/channel/play_tvod"})
+                if (request.path.endsWith(QLatin1String(path)))
+                    asked.push_back(request);
+        return asked;
+    }
+
+    /// Stores the stand-in's account of `email` as the logged-in customer.
+    void storeCustomer(const QString& email)
+    {
+        const demo::Account* account = servers.customers().accountByEmail(email);
+        ASSERT_TRUE(account);
+        const json::Value source = {{"customer_id", account->customerId.toStdString()}, {"email", email.toStdString()}};
+        core::UserActivity::getInstance().saveCustomer(model::make<model::Customer>(&source).get());
+    }
+
     core::MainControllerView& view() { return *splash.mainView(); }
     core::MainController& controller() { return *view().controller(); }
     component::PlayerControl& bar() { return *view().controlBar(); }
+    media::PlayerView& player() { return *view().playerView(); }
+    media::PipView& pip() { return *view().pipView(); }
+    component::Setting& setting() { return *view().settingComponent(); }
 
     support::ManualClock clock;
-    // Outlives the view, whose controller owns the lookups.
-    std::vector<ScriptedLookup*> lookups;
-    std::vector<QMetaObject::Connection> watching;
+    QByteArray savedWebView = core::MainController::webViewComponent;
     support::Stage stage;
     zelvo::ZelvoDemos splash;
 };

@@ -1,18 +1,20 @@
 #include "Client.h"
-#include "Dialogs.h"
 
-#include "component/ContentDetail.h"
-
-#include "core/Parts.h"
-#include "core/RemoteControl.h"
-#include "services/AppsServices.h"
-
-#include "core/Subscriptions.h"
-#include "core/UserActivity.h"
+#include "component/account/LoginDialogFull.h"
+#include "component/billing/SubscriptionDialog.h"
+#include "component/billing/SubscriptionPaymentDialog.h"
+#include "component/schedule/ScheduleList.h"
+#include "media/RemoteServices.h"
+#include "messenger/components/ChatMessage.h"
+#include "messenger/components/IndexView.h"
+#include "platform/peer/Group.h"
 #include "platform/ui/Exit.h"
+#include "services/AppsServices.h"
 #include "services/Config.h"
 
 #include <QGuiApplication>
+#include <QJsonObject>
+#include <QUuid>
 
 using shelltest::ClientTest;
 
@@ -47,19 +49,29 @@ TEST_F(ControllerTest, BackClosesTheSidePanelsFirstAndThenAsksToQuit)
     EXPECT_EQ(view().currentState(), "vodViewState") << "Back never changes the view's state";
 
     stage.press(Qt::Key_Escape);
-    const core::MessageBox& alert = controller().alert();
+    const component::Alert& alert = controller().alert();
     EXPECT_TRUE(alert.isOpen());
     EXPECT_EQ(alert.message(), "Do you want to quit?");
-    EXPECT_TRUE(alert.quitRowShown());
-    EXPECT_FALSE(alert.closeShown());
-    EXPECT_FALSE(alert.busyShown());
+    EXPECT_TRUE(alert.btnQuitFrame()->visible());
+    EXPECT_FALSE(alert.btnClose()->visible());
+    EXPECT_FALSE(alert.progressIndicator()->visible());
     EXPECT_EQ(alert.size(), QSizeF(1280, 720));
 
+    // The quit row's Cancel closes the box; its confirmation leaves the client.
+    stage.settle();
+    stage.tap("btnCancelQuit");
+    EXPECT_FALSE(alert.isOpen());
+    EXPECT_FALSE(alert.btnQuitFrame()->visible());
     QSignalSpy exits(&ui::Exit::notifier(), &ui::Exit::requested);
+    stage.press(Qt::Key_Escape);
+    stage.settle();
+    stage.tap("btnOkQuit");
+    EXPECT_EQ(exits.size(), 1);
+
     stage.press(Qt::Key_Menu);
-    EXPECT_EQ(exits.size(), 0);
+    EXPECT_EQ(exits.size(), 1);
     stage.press(Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(exits.size(), 1) << "Home leaves the client";
+    EXPECT_EQ(exits.size(), 2) << "Home leaves the client";
 }
 
 TEST_F(ControllerTest, LosingTheFocusIsNotDeactivationButSuspensionIs)
@@ -87,18 +99,21 @@ TEST_F(PortraitTest, TheQuitBoxTakesTheViewsSizeTurned)
 TEST_F(ControllerTest, OnADesktopTheKeysKeepTheirOwnEffectsAndLaunchLinksAreIgnored)
 {
     qputenv("ZELVO_DEVICE", "");
-    core::MainController::launchArguments = {"channel;7"};
+    core::MainController::launchArguments = {"channel;101"};
     startClient();
     stage.press(Qt::Key_Escape);
     EXPECT_FALSE(controller().alert().isOpen());
     clock.advance(1000ms);
-    EXPECT_TRUE(lookups.empty());
+    support::processEvents();
+    EXPECT_TRUE(lookups().isEmpty());
 }
 
 struct LaunchCase {
     QStringList arguments;
+    /// The lookup's path, or null when nothing plays.
+    const char* path;
     const char* channelId;
-    int channelType;
+    const char* programField;
     const char* programId;
 };
 
@@ -106,131 +121,106 @@ class LaunchLinkTest : public ClientTest, public testing::WithParamInterface<Lau
 
 TEST_P(LaunchLinkTest, PlaysTheLinkAtTheFirstTickAfterTheStart)
 {
-    core::MainController::launchArguments = GetParam().arguments;
+    const LaunchCase& expected = GetParam();
+    core::MainController::launchArguments = expected.arguments;
     startClient();
     clock.advance(999ms);
-    EXPECT_TRUE(lookups.empty());
+    support::processEvents();
+    EXPECT_TRUE(lookups().isEmpty());
     clock.advance(1ms);
-    if (!GetParam().channelId) {
-        EXPECT_TRUE(lookups.empty()) << "nothing plays";
+    if (!expected.path) {
         clock.advance(5000ms);
-        EXPECT_TRUE(lookups.empty()) << "and the timer is gone";
+        support::processEvents();
+        EXPECT_TRUE(lookups().isEmpty()) << "nothing plays";
         return;
     }
-    ASSERT_EQ(lookups.size(), 1u);
-    EXPECT_EQ(lookups[0]->channel->channel_id(), GetParam().channelId);
-    EXPECT_EQ(lookups[0]->channel->channel_type_id(), GetParam().channelType);
-    if (GetParam().programId) {
-        ASSERT_TRUE(lookups[0]->program);
-        EXPECT_EQ(lookups[0]->program->program_id(), GetParam().programId);
-    } else {
-        EXPECT_FALSE(lookups[0]->program);
+    ASSERT_EVENTUALLY(lookups().size() == 1);
+    const demo::Received asked = lookups()[0];
+    EXPECT_TRUE(asked.path.endsWith(QLatin1String(expected.path))) << asked.path.toStdString();
+    EXPECT_EQ(asked.fields.value("channel_id"), expected.channelId);
+    if (expected.programField) {
+        EXPECT_EQ(asked.fields.value(expected.programField), expected.programId);
     }
     clock.advance(5000ms);
-    EXPECT_EQ(lookups.size(), 1u) << "a link plays once";
+    support::processEvents();
+    EXPECT_EQ(lookups().size(), 1) << "a link plays once";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Links, LaunchLinkTest,
-    testing::Values(LaunchCase{{"vod;12;34"}, "34", 3, "12"}, LaunchCase{{"content;34;12"}, "34", 5, "12"},
-                    LaunchCase{{"channel;34"}, "34", 1, nullptr},
-                    LaunchCase{{"zelvo://play?channel;7"}, "7", 1, nullptr},
+    testing::Values(LaunchCase{{"vod;12;34"}, "/api303/play/program", "34", "program_id", "12"},
+                    LaunchCase{{"content;34;12"}, "/global/play/content", "34", "content_id", "12"},
+                    LaunchCase{{"channel;34"}, "/global/play/channel", "34", nullptr, nullptr},
+                    LaunchCase{{"zelvo://play?channel;7"}, "/global/play/channel", "7", nullptr, nullptr},
+                    LaunchCase{{"channel;7"}, "/global/play/channel", "7", nullptr, nullptr},
                     // Arguments are joined with "," before the "?" is looked for.
-                    LaunchCase{{"zelvo://play?a", "b?channel;7"}, nullptr, 0, nullptr},
-                    LaunchCase{{"vod;12"}, nullptr, 0, nullptr}, LaunchCase{{"content;34"}, nullptr, 0, nullptr},
-                    LaunchCase{{"channel;"}, nullptr, 0, nullptr}, LaunchCase{{"radio;1"}, nullptr, 0, nullptr},
-                    LaunchCase{{}, nullptr, 0, nullptr}));
-
-/// The subscription service, answered by the test.
-class ScriptedSubscriptions : public core::Subscriptions {
-public:
-    void subscription() override { ++asked; }
-    void getsSubscriptionList() override { ++listed; }
-    void logout() override { ++loggedOut; }
-    int rcode() const override { return code; }
-    bool hasSubscriptionProductList() const override { return true; }
-    QVariant subscriptionProductList() const override { return QVariantList{}; }
-    QVariant paymentProviderList() const override { return QVariantList{}; }
-
-    int asked = 0;
-    int listed = 0;
-    int loggedOut = 0;
-    int code = 0;
-};
+                    LaunchCase{{"zelvo://play?a", "b?channel;7"}, nullptr, nullptr, nullptr, nullptr},
+                    LaunchCase{{"vod;12"}, nullptr, nullptr, nullptr, nullptr},
+                    LaunchCase{{"content;34"}, nullptr, nullptr, nullptr, nullptr},
+                    LaunchCase{{"channel;"}, nullptr, nullptr, nullptr, nullptr},
+                    LaunchCase{{"radio;1"}, nullptr, nullptr, nullptr, nullptr},
+                    LaunchCase{{}, nullptr, nullptr, nullptr, nullptr}));
 
 class GateTest : public ControllerTest {
 protected:
-    GateTest()
-    {
-        servers.setCommercial(true);
-        core::Subscriptions::bind(&subscriptions);
-    }
-    ~GateTest() override { core::Subscriptions::bind(nullptr); }
+    GateTest() { servers.setCommercial(true); }
 
-    void storeCustomer()
-    {
-        const json::Value source = {{"customer_id", "c1"}, {"email", "viewer@example.com"}};
-        core::UserActivity::getInstance().saveCustomer(model::make<model::Customer>(&source).get());
-    }
-
-    ScriptedSubscriptions subscriptions;
+    QList<demo::Received> asked(const char* path) { return servers.http().receivedAt(path); }
 };
 
-TEST_F(GateTest, WithoutACustomerTheBarHidesAndNothingIsAsked)
+TEST_F(GateTest, WithoutACustomerTheBarHidesAndTheLoginDialogOpensWithoutAnyRequest)
 {
     startClient();
     EXPECT_TRUE(controller().gateHolds());
     EXPECT_FALSE(view().playerControl().visible());
-    EXPECT_EQ(subscriptions.asked, 0);
+    EXPECT_TRUE(asked("customer/subscription").isEmpty());
+    EXPECT_TRUE(stage.showing("btn_submit")) << "the login dialog";
+    EXPECT_FALSE(controller().alert().isOpen());
 }
 
-TEST_F(GateTest, ALaunchLinkWaitsForTheGateAndARemotePlayIsIgnored)
+TEST_F(GateTest, ASubscribedCustomerPassesAndALaunchLinkWaitsForIt)
 {
-    storeCustomer();
-    core::MainController::launchArguments = {"channel;34"};
+    storeCustomer("viewer@zelvo.test");
+    servers.http().setFault("/api106/customer/subscription", {demo::Fault::Late, 1500ms});
+    core::MainController::launchArguments = {"channel;101"};
     startClient();
-    ASSERT_EQ(subscriptions.asked, 1);
     EXPECT_EQ(controller().alert().message(), "Please wait…");
-    EXPECT_FALSE(controller().alert().closeShown());
+    EXPECT_TRUE(controller().alert().isOpen());
+    EXPECT_FALSE(controller().alert().btnClose()->visible());
+    EXPECT_FALSE(view().playerControl().visible());
 
-    clock.advance(3000ms);
-    controller().remotePlay({{"channel", QVariantMap{{"channel_id", "9"}}}, {"playListIdx", 0}}, false);
-    EXPECT_TRUE(lookups.empty());
+    // Nothing plays while the gate holds, neither the link nor a remote command.
+    clock.advance(1000ms);
+    controller().remotePlay({{"channel", QVariantMap{{"channel_id", "102"}}}, {"playListIdx", 0}}, false);
+    support::processEvents();
+    EXPECT_TRUE(lookups().isEmpty());
 
-    subscriptions.code = 1;
-    emit subscriptions.HTTPSubscriptionCompleted();
-    EXPECT_FALSE(controller().gateHolds());
+    ASSERT_EVENTUALLY(!controller().gateHolds());
+    EXPECT_EQ(asked("customer/subscription").last().fields.value("customer_id"),
+              servers.customers().accountByEmail("viewer@zelvo.test")->customerId);
     EXPECT_TRUE(view().playerControl().visible());
     EXPECT_FALSE(controller().alert().isOpen());
+    // The messenger panel started: without a messenger account it shows only its reconnection area.
+    EXPECT_TRUE(view().chatComponent()->reconnectContainer()->visible());
+    EXPECT_FALSE(view().chatComponent()->chatContainer()->visible());
     clock.advance(1000ms);
-    ASSERT_EQ(lookups.size(), 1u);
-    EXPECT_EQ(lookups[0]->channel->channel_id(), "34");
+    ASSERT_EVENTUALLY(lookups().size() == 1);
+    EXPECT_EQ(lookups()[0].fields.value("channel_id"), "101");
 }
 
 TEST_F(GateTest, AFailedCheckDisablesTheBarAndSaysSo)
 {
-    storeCustomer();
+    storeCustomer("viewer@zelvo.test");
+    servers.http().setFault("/api106/customer/subscription", {demo::Fault::Failing});
     startClient();
-    emit subscriptions.HTTPError();
+    ASSERT_EVENTUALLY(controller().alert().message() == qtTrId("httprequesterror"));
     EXPECT_FALSE(view().playerControl().enabled());
     EXPECT_FALSE(view().playerControl().visible());
-    EXPECT_EQ(controller().alert().message(), qtTrId("httprequesterror"));
-    EXPECT_TRUE(controller().alert().closeShown());
-    emit subscriptions.HTTPSubscriptionCompleted();
-    EXPECT_EQ(subscriptions.listed, 0) << "the gate stopped listening";
-}
-
-TEST_F(GateTest, NotSubscribedAsksForThePlans)
-{
-    storeCustomer();
-    startClient();
-    subscriptions.code = 0;
-    emit subscriptions.HTTPSubscriptionCompleted();
-    EXPECT_EQ(subscriptions.listed, 1);
-    EXPECT_TRUE(controller().alert().isOpen()) << "still waiting";
-    emit subscriptions.HTTPSubscribeListCompleted();
+    EXPECT_TRUE(controller().alert().btnClose()->visible());
+    stage.settle();
+    stage.tap(support::Stage::find("btnClose", controller().alert()));
     EXPECT_FALSE(controller().alert().isOpen());
-    EXPECT_TRUE(controller().gateHolds()) << "the plan chooser holds it";
+    EXPECT_TRUE(controller().gateHolds());
 }
 
 TEST_F(ControllerTest, AServiceThatDoesNotChargeRunsNoGate)
@@ -238,6 +228,7 @@ TEST_F(ControllerTest, AServiceThatDoesNotChargeRunsNoGate)
     startClient();
     EXPECT_FALSE(controller().gateHolds());
     EXPECT_TRUE(view().playerControl().visible());
+    EXPECT_FALSE(stage.showing("btn_submit"));
 }
 
 struct LastViewedCase {
@@ -272,81 +263,65 @@ INSTANTIATE_TEST_SUITE_P(Stored, LastViewedTest,
 TEST_F(ControllerTest, PlayCompletesAMissingChannelFromTheLastOneThenTheDefault)
 {
     startClient();
+    servers.http().setFault("/global/play/channel", {demo::Fault::Silent});
     controller().play({}, programRecord("given"), 3, 40);
-    ASSERT_EQ(lookups.size(), 1u);
-    EXPECT_EQ(lookups[0]->channel->channel_id(), "101") << "the start answer's default channel";
-    EXPECT_EQ(lookups[0]->vcodec, "");
-
-    core::UserActivity::getInstance().saveLastViewed(channelRecord("205").get());
-    core::UserActivity::getInstance().saveLastProgram(programRecord("77").get());
-    controller().play({}, programRecord("given"), 3, 40);
-    ASSERT_EQ(lookups.size(), 1u) << "the newer request replaced the older";
-    EXPECT_EQ(lookups[0]->channel->channel_id(), "205");
-    EXPECT_EQ(lookups[0]->program->program_id(), "77");
-
-    const core::MessageBox& alert = controller().alert();
+    ASSERT_EVENTUALLY(lookups().size() == 1);
+    EXPECT_EQ(lookups()[0].fields.value("channel_id"), "101") << "the start answer's default channel";
+    EXPECT_EQ(lookups()[0].fields.value("vcodec"), "");
+    const component::Alert& alert = controller().alert();
     EXPECT_EQ(alert.message(), "Connecting…");
-    EXPECT_TRUE(alert.busyShown());
-    EXPECT_FALSE(alert.closeShown());
-    lookups[0]->answer(6, "Nothing on air now");
-    EXPECT_EQ(alert.message(), "Nothing on air now");
-    EXPECT_TRUE(alert.closeShown());
-    EXPECT_FALSE(alert.busyShown());
+    EXPECT_TRUE(alert.progressIndicator()->visible());
+    EXPECT_FALSE(alert.btnClose()->visible());
+
+    // A stored channel and programme win, from the start of the programme.
+    const json::Value vod = {{"channel_id", "205"}, {"channel_type_id", 3}};
+    core::UserActivity::getInstance().saveLastViewed(model::make<model::Channel>(&vod).get());
+    core::UserActivity::getInstance().saveLastProgram(programRecord("77").get());
+    servers.http().setFault("/api303/play/program",
+                            {demo::Fault::Wrong, {}, R"({"rcode": 6, "message": "Nothing on air now"})"});
+    controller().play({}, programRecord("given"), 3, 40);
+    ASSERT_EVENTUALLY(alert.message() == "Nothing on air now");
+    EXPECT_EQ(lookups().last().fields.value("channel_id"), "205");
+    EXPECT_EQ(lookups().last().fields.value("program_id"), "77");
+    EXPECT_TRUE(alert.btnClose()->visible());
+    EXPECT_FALSE(alert.progressIndicator()->visible());
+}
+
+TEST_F(ControllerTest, WithoutAnyChannelTheBoxAsksForOneAndTheChannelMenuOpens)
+{
+    servers.http().setFault("/global/apps/auth", {demo::Fault::Wrong, {}, R"({"status": 1, "iscom": 0})"});
+    startClient();
+    EXPECT_FALSE(bar().btnPlay()->visible()) << "nothing to play again";
+    controller().play();
+    EXPECT_EQ(controller().alert().message(), qtTrId("pleaseselectchannel"));
+    EXPECT_TRUE(controller().alert().btnClose()->visible());
+    EXPECT_TRUE(bar().btnChannel()->selected());
+    support::processEvents();
+    EXPECT_TRUE(lookups().isEmpty());
 }
 
 TEST_F(ControllerTest, OnlyTheNewestLookupIsHeardAndStopDropsIt)
 {
     startClient();
-    controller().play(channelRecord("1"));
-    QPointer<shelltest::ScriptedLookup> first = lookups.back();
-    controller().play(channelRecord("2"));
-    EXPECT_FALSE(first) << "the older lookup is gone with its answer";
-    ASSERT_EQ(lookups.size(), 1u);
+    servers.http().setFault("/global/play/channel", {demo::Fault::Late, 300ms});
+    controller().play(channelRecord("101"));
+    controller().play(channelRecord("102"));
+    ASSERT_EVENTUALLY(lookups().size() == 2);
+    ASSERT_EVENTUALLY(player().channel());
+    EXPECT_EQ(player().channel()->channel_id(), "102");
+    ASSERT_EVENTUALLY(!controller().alert().isOpen());
 
-    controller().stop();
-    EXPECT_TRUE(lookups.empty());
-    EXPECT_TRUE(view().appsImage()->visible());
-    EXPECT_EQ(bar().mode(), 0);
-
-    // A new play ends the paused state.
     controller().pause();
     EXPECT_TRUE(bar().isPause());
-    EXPECT_FALSE(bar().btnPause()->visible());
-    controller().play(channelRecord("3"));
-    lookups.back()->answer(1);
+    controller().play(channelRecord("103"));
+    controller().stop();
+    EXPECT_TRUE(view().appsImage()->visible());
+    EXPECT_FALSE(view().mainPlayer()->visible());
+    EXPECT_EQ(bar().mode(), 0);
     EXPECT_FALSE(bar().isPause());
-    EXPECT_TRUE(bar().btnPause()->visible());
-    EXPECT_FALSE(view().appsImage()->visible());
-    EXPECT_FALSE(controller().alert().isOpen());
-}
-
-TEST_F(ControllerTest, TheContentDetailShowsWhatTheMainPlayerPlays)
-{
-    startClient();
-    controller().play(channelRecord("3"));
-    auto item = model::make<model::Content>();
-    item->title("Evening Edition");
-    lookups.back()->answer(1, {}, {item});
-    bar().btnContentDetail()->click();
-    EXPECT_EQ(view().currentState(), "contentDetailState");
-    const auto* detail = view().item()->findChild<component::ContentDetail*>();
-    ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->content(), item);
-    ASSERT_NE(detail->productList()->model(), nullptr);
-    EXPECT_EQ(detail->productList()->model()->rowCount(), 1);
-}
-
-TEST_F(ControllerTest, ThePictureInPictureWindowAsksForFlv)
-{
-    startClient();
-    controller().playPip(channelRecord("8"), nullptr, 0, 0);
-    ASSERT_EQ(lookups.size(), 1u);
-    EXPECT_EQ(lookups[0]->vcodec, "flv");
-    EXPECT_TRUE(view().pipComponent()->visible());
-    EXPECT_TRUE(stage.showing("pipView")) << "the window itself shows, not only its place";
-    controller().pipClose();
-    EXPECT_FALSE(view().pipComponent()->visible());
-    EXPECT_TRUE(lookups.empty());
+    (void)support::eventually([] { return false; }, 600ms);
+    EXPECT_EQ(player().channel()->channel_id(), "102") << "the answer after the stop plays nothing";
+    EXPECT_TRUE(view().appsImage()->visible());
 }
 
 TEST_F(ControllerTest, TheBrowserOpensWebPagesOnly)
@@ -368,20 +343,24 @@ TEST_F(ControllerTest, TheWebPageScalesWithTheDensityBelowTheHeader)
     EXPECT_NEAR(place.height(), 882.67, 0.01);
 }
 
-TEST_F(ControllerTest, ScheduleWithoutAnyChannelOpensTheChannelMenu)
+TEST_F(ControllerTest, TheScheduleToggleShowsTheLastChannelsScheduleOrOpensTheChannelMenu)
 {
     startClient();
-    bar().btnSchedule()->selected(true);
     controller().viewChannelSchedule(nullptr);
     EXPECT_TRUE(bar().btnChannel()->selected());
     EXPECT_FALSE(bar().btnSchedule()->selected());
     EXPECT_EQ(controller().alert().message(), qtTrId("pleaseselectchannel"));
-    EXPECT_TRUE(controller().alert().closeShown());
+    EXPECT_TRUE(controller().alert().btnClose()->visible());
+    controller().alert().close();
 
-    core::UserActivity::getInstance().saveLastViewed(channelRecord("101").get());
+    core::UserActivity::getInstance().saveLastViewed(channelRecord("103", "CIV").get());
     controller().viewChannelSchedule(nullptr);
     EXPECT_FALSE(bar().btnChannel()->selected());
     EXPECT_TRUE(bar().btnSchedule()->selected());
+    ASSERT_TRUE(view().scheduleListComponent()->channel());
+    EXPECT_EQ(view().scheduleListComponent()->channel()->channel_id(), "103");
+    ASSERT_EVENTUALLY(!servers.http().receivedAt("channel_detail").isEmpty());
+    EXPECT_EQ(servers.http().receivedAt("channel_detail").last().fields.value("channel_id"), "103");
 }
 
 TEST_F(ControllerTest, MessageBoxesForOtherScreens)
@@ -390,30 +369,30 @@ TEST_F(ControllerTest, MessageBoxesForOtherScreens)
     int first = 0;
     controller().onAlert("Saving", true, true, [&first] { ++first; });
     controller().onAlert("Saved", false, true);
-    auto& dialog = static_cast<core::HeldMessageBox&>(controller().alertDialog());
+    const component::AlertDialog& dialog = controller().alertDialog();
     EXPECT_EQ(dialog.message(), "Saved");
-    dialog.tapClose();
+    EXPECT_EQ(dialog.size(), view().size());
+    stage.settle();
+    stage.tap(support::Stage::find("btnClose", controller().alertDialog()));
     EXPECT_EQ(first, 1) << "an opening without a callback keeps the earlier one";
-
-    controller().onAlert("Again", false, true);
-    controller().closeAlert();
     EXPECT_FALSE(dialog.isOpen());
 
+    controller().onAlert("Again", true, false);
+    EXPECT_TRUE(dialog.progressIndicator()->visible());
+    controller().closeAlert();
+    EXPECT_FALSE(dialog.isOpen()) << "closing both closes the one open";
+
     controller().showAlert("Notice");
-    EXPECT_TRUE(controller().alert().closeShown());
-    EXPECT_FALSE(controller().alert().busyShown());
+    EXPECT_TRUE(controller().alert().btnClose()->visible());
+    EXPECT_FALSE(controller().alert().progressIndicator()->visible());
+    // The box with the time-out says so when nothing ends the wait.
+    controller().showAlert("Waiting", false, true);
+    clock.advance(component::Alert::progressTimeout);
+    EXPECT_EQ(controller().alert().message(), qtTrId("progresstimeout"));
+    EXPECT_TRUE(controller().alert().btnClose()->visible());
 }
 
-class BrowserTest : public ControllerTest {
-protected:
-    // A stand-in for the web view, so that the tests need no browser engine.
-    BrowserTest() { core::MainController::webViewComponent = "import QtQuick\nItem { property url url }\n"; }
-    ~BrowserTest() override { core::MainController::webViewComponent = saved; }
-
-    QByteArray saved = core::MainController::webViewComponent;
-};
-
-TEST_F(BrowserTest, APageOpensBelowTheHeaderAndItsCloseClearsTheScreen)
+TEST_F(ControllerTest, APageOpensBelowTheHeaderAndItsCloseClearsTheScreen)
 {
     startClient();
     controller().showMiscellaneous("tutorial");
@@ -442,149 +421,180 @@ TEST_F(BrowserTest, APageOpensBelowTheHeaderAndItsCloseClearsTheScreen)
     EXPECT_FALSE(view().playerControl().visible()) << "the close is a tap on the video";
 }
 
+/// The gate in front of the real account and billing dialogs, the viewer typing on the form keyboard.
 class LoginGateTest : public GateTest {
 protected:
-    LoginGateTest()
+    /// Types into a field of the open dialog through its keyboard.
+    void fill(const QString& field, const QString& text)
     {
-        core::Parts::provide("LoginDialogFull", [](QObject* owner) { return new shelltest::LoginDialogFull(owner); });
+        stage.tap(field);
+        ASSERT_TRUE(stage.showing("btnDone")) << "no keyboard for " << field.toStdString();
+        stage.press(Qt::Key_A, Qt::ControlModifier);
+        stage.type(text);
+        stage.tap("btnDone");
+        support::processEvents();
     }
-    ~LoginGateTest() override { core::Parts::forget(); }
+
+    void logIn(const QString& email, const QString& password)
+    {
+        stage.settle();
+        fill("email", email);
+        fill("password", password);
+        stage.tap("btn_submit");
+    }
+
+    /// The plan chooser that the gate opened, once it is open.
+    template <class Chooser>
+    Chooser* chooser()
+    {
+        Chooser* found = nullptr;
+        EXPECT_TRUE(support::eventually([&] {
+            found = view().findChild<Chooser*>();
+            return found && found->isOpen();
+        }));
+        stage.settle();
+        return found;
+    }
 };
 
-TEST_F(LoginGateTest, TheForcedLoginRunsTheGateAgainOnSuccess)
+TEST_F(LoginGateTest, AForcedLoginRunsTheGateAgainAndTheAccountPagesLogoutAsksAtOnce)
 {
     startClient();
-    EXPECT_FALSE(view().playerControl().visible());
-    EXPECT_EQ(subscriptions.asked, 0) << "nobody to ask for";
-    stage.tap("btnLogin");
-    EXPECT_FALSE(stage.showing("btnLogin")) << "the dialog closed";
-    EXPECT_EQ(subscriptions.asked, 1);
-    EXPECT_EQ(controller().alert().message(), "Please wait…");
-    subscriptions.code = 1;
-    emit subscriptions.HTTPSubscriptionCompleted();
+    logIn("viewer@zelvo.test", "zelvo-demo-1");
+    ASSERT_EVENTUALLY(!controller().gateHolds());
+    EXPECT_FALSE(stage.showing("btn_submit")) << "the dialog closed";
     EXPECT_TRUE(view().playerControl().visible());
+    EXPECT_EQ(asked("customer/subscription").size(), 1);
+    ASSERT_TRUE(core::UserActivity::getInstance().getCustomer());
 
     // The account page's logout stops what was on its way and asks for a login at once.
-    controller().play(channelRecord("3"));
+    servers.http().setFault("/global/play/channel", {demo::Fault::Late, 300ms});
+    controller().play(channelRecord("101"));
     controller().doLogout();
-    EXPECT_TRUE(lookups.empty());
     EXPECT_FALSE(core::UserActivity::getInstance().getCustomer());
-    EXPECT_EQ(subscriptions.loggedOut, 1);
+    EXPECT_FALSE(services::CustomerServices::getInstance().customer());
     stage.settle();
-    EXPECT_TRUE(stage.showing("btnLogin"));
-    EXPECT_EQ(subscriptions.asked, 1) << "the gate does not run";
+    EXPECT_TRUE(stage.showing("btn_submit"));
+    (void)support::eventually([] { return false; }, 600ms);
+    EXPECT_FALSE(player().channel()) << "the answer after the logout plays nothing";
+    EXPECT_EQ(asked("customer/subscription").size(), 1) << "the gate does not run";
+}
+
+TEST_F(LoginGateTest, WithTheWholeMessengerTheDialogsLoginLogsTheMessengerInAndSaysWhyItFailed)
+{
+    kit::MainView::CHAT_PUBLIC_ONLY = false;
+    servers.http().setFault("/1.0/api/users/authentication/zelvo",
+                            {demo::Fault::Wrong, {}, R"({"rcode": "FAILED", "message": "No chat today"})"});
+    startClient();
+    logIn("viewer@zelvo.test", "zelvo-demo-1");
+    messenger::IndexView& panel = *view().chatComponent();
+    ASSERT_EVENTUALLY(!panel.reconnect_message()->text().isEmpty());
+    EXPECT_EQ(panel.reconnect_message()->text(), qtTrId("unalbetologintochatserver") + " : No chat today");
+    EXPECT_TRUE(panel.reconnectContainer()->visible());
+    kit::MainView::CHAT_PUBLIC_ONLY = true;
 }
 
 TEST_F(LoginGateTest, BuyingWithoutACustomerAsksForALoginFirst)
 {
     servers.setCommercial(false);
     startClient();
-    EXPECT_FALSE(stage.showing("btnLogin"));
+    EXPECT_FALSE(stage.showing("btn_submit"));
     controller().openBuyDialog(model::Content());
     stage.settle();
-    EXPECT_TRUE(stage.showing("btnLogin"));
+    EXPECT_TRUE(stage.showing("btn_submit"));
 }
 
-class PlanChooserTest : public LoginGateTest {
-protected:
-    PlanChooserTest()
-    {
-        core::Parts::provide("SubscriptionDialog", [this](QObject* owner) {
-            chooser = new shelltest::SubscriptionDialog(owner);
-            return chooser.data();
-        });
-        core::Parts::provide("SubscriptionPaymentDialog", [this](QObject* owner) {
-            chooser = new shelltest::SubscriptionPaymentDialog(owner);
-            return chooser.data();
-        });
-        storeCustomer();
-    }
-
-    /// Runs the gate to a customer without a plan.
-    void reachTheChooser()
-    {
-        subscriptions.code = 0;
-        emit subscriptions.HTTPSubscriptionCompleted();
-        emit subscriptions.HTTPSubscribeListCompleted();
-        stage.settle();
-    }
-
-    QPointer<shelltest::SubscriptionPaymentDialog> chooser;
-};
-
-TEST_F(PlanChooserTest, APurchasePassesTheGateAndTheChoosersLogoutAsksForALogin)
+TEST_F(LoginGateTest, ACustomerWithoutAPlanGetsTheChooserWhosePurchasePassesTheGate)
 {
+    storeCustomer("newcomer@zelvo.test");
     startClient();
-    reachTheChooser();
-    ASSERT_TRUE(qobject_cast<shelltest::SubscriptionDialog*>(chooser));
-    EXPECT_EQ(chooser->message, "Please select your plan");
-    EXPECT_TRUE(chooser->property("paymentTypeList").isValid());
-    EXPECT_EQ(chooser->size(), view().size());
+    auto* plans = chooser<component::SubscriptionDialog>();
+    ASSERT_TRUE(plans);
+    EXPECT_EQ(plans->message(), "Please select your plan");
+    ASSERT_TRUE(plans->paymentTypeList());
+    EXPECT_EQ(plans->paymentTypeList()->size(), 3);
+    EXPECT_EQ(plans->size(), view().size());
+    EXPECT_FALSE(controller().alert().isOpen());
+    EXPECT_FALSE(view().playerControl().visible());
+    EXPECT_TRUE(controller().gateHolds()) << "the chooser holds it";
 
-    stage.tap("btnPay");
+    // The viewer buys the first plan through the first provider.
+    stage.tap("plan0");
+    stage.tap("btnSubscribe");
+    stage.tap("provider0");
+    stage.tap("btnSubscribe");
+    stage.settle();
+    fill("paymentField0", "4111111111111111");
+    fill("paymentField1", "ada");
+    stage.tap("btnSubscribe");
+    ASSERT_EVENTUALLY(!controller().gateHolds());
     EXPECT_TRUE(view().playerControl().visible());
-    EXPECT_FALSE(controller().gateHolds());
-    EXPECT_TRUE(stage.showing("btnPay")) << "the chooser stays with its thanks";
+    EXPECT_TRUE(plans->isOpen()) << "the chooser stays with its thanks";
+    EXPECT_TRUE(view().chatComponent()->reconnectContainer()->visible()) << "the messenger panel started";
+}
 
-    core::UserActivity::getInstance().saveMirunUserFields({{"account_id", "a1"}});
-    stage.tap("btnLogout");
-    EXPECT_FALSE(stage.showing("btnPay"));
+TEST_F(LoginGateTest, TheChoosersLogoutForgetsTheViewerStopsThroughTheBarAndAsksForALogin)
+{
+    storeCustomer("newcomer@zelvo.test");
+    core::UserActivity::getInstance().saveMirunUserFields({{"account_id", "a1"}, {"email", "newcomer@zelvo.test"}});
+    startClient();
+    auto* plans = chooser<component::SubscriptionDialog>();
+    ASSERT_TRUE(plans);
+    bar().mode(1);
+    stage.tap(support::Stage::find("btnLogout", *plans));
+    EXPECT_FALSE(plans->isOpen());
     EXPECT_FALSE(core::UserActivity::getInstance().getCustomer());
     EXPECT_TRUE(core::UserActivity::getInstance().getMirunUserFields().is_null());
     EXPECT_EQ(bar().mode(), 0) << "playback stopped through the bar";
     EXPECT_FALSE(view().playerControl().visible());
     stage.settle();
-    EXPECT_TRUE(stage.showing("btnLogin"));
+    EXPECT_TRUE(stage.showing("btn_submit"));
 }
 
-TEST_F(PlanChooserTest, TheOperatorEditionBillsThroughTheOperator)
+TEST_F(LoginGateTest, TheOperatorEditionBillsThroughTheOperator)
 {
     servers.http().setFault(
         "/global/apps/auth",
         {demo::Fault::Wrong, {}, R"({"status": 1, "iscom": 1, "apps_id": "com.norvane.zelvo.tesk"})"});
+    storeCustomer("newcomer@zelvo.test");
     startClient();
-    reachTheChooser();
-    ASSERT_TRUE(chooser);
-    EXPECT_FALSE(qobject_cast<shelltest::SubscriptionDialog*>(chooser)) << "no provider list to choose from";
-    EXPECT_EQ(chooser->message, "Please select your plan");
+    auto* plans = chooser<component::SubscriptionPaymentDialog>();
+    ASSERT_TRUE(plans);
+    EXPECT_FALSE(view().findChild<component::SubscriptionDialog*>()) << "no provider list to choose from";
+    EXPECT_EQ(plans->message(), "Please select your plan");
 }
-
-/// The remote control, driven by the test as neighbours would.
-class ScriptedRemote : public core::RemoteControl {
-public:
-    void connect() override { ++connects; }
-    void setupRemote(const QString& mobileId) override { group = "remote/" + mobileId; }
-    void sendAppsProfile(const QString& mobileId, const QString& appsId, const QString& version,
-                         const QString& apiAddress) override
-    {
-        profile = {mobileId, appsId, version, apiAddress};
-    }
-
-    int connects = 0;
-    QString group;
-    QStringList profile;
-};
 
 TEST_F(ControllerTest, TheRemoteControlJoinsTheGroupOfTheMobileIdAndPlaysWhatItIsSent)
 {
-    ScriptedRemote remote;
-    core::RemoteControl::bind(&remote);
+    // A group of its own, apart from the clients of other tests that run at the same time.
+    core::UserActivity::getInstance().saveMobileId(QUuid::createUuid().toString(QUuid::WithoutBraces));
     startClient();
-    ASSERT_EQ(remote.connects, 1);
     const auto apps = services::AppsServices::getInstance().apps();
-    emit remote.connected();
-    EXPECT_EQ(remote.group, "remote/" + apps->mobile_id());
-    emit remote.remote_connected();
-    EXPECT_EQ(remote.profile,
-              (QStringList{apps->mobile_id(), apps->apps_id(), apps->version(), services::Config::BASE_PATH}));
+    // A neighbour in the same group: it hears the profile and sends a play command.
+    peer::Group neighbour;
+    QList<QJsonObject> heard;
+    QObject::connect(&neighbour, &peer::Group::postingReceived,
+                     [&heard](const QJsonObject& posting) { heard.push_back(posting); });
+    neighbour.join({"remote/" + apps->mobile_id()});
+    ASSERT_EVENTUALLY(!heard.isEmpty());
+    const QJsonObject profile = heard.last();
+    EXPECT_EQ(profile.value("code").toString(), "remote.apps_profile");
+    EXPECT_EQ(profile.value("mobile_id").toString(), apps->mobile_id());
+    EXPECT_EQ(profile.value("apps_id").toString(), apps->apps_id());
+    EXPECT_EQ(profile.value("api_address").toString(), services::Config::BASE_PATH);
 
-    emit remote.receivePlay({{"channel", QVariantMap{{"channel_id", "9"}, {"channel_type_id", 2}}},
-                             {"playListIdx", 1.7},
-                             {"seekTime", 30}});
-    ASSERT_EQ(lookups.size(), 1u);
-    EXPECT_EQ(lookups[0]->channel->channel_id(), "9");
-    ASSERT_TRUE(lookups[0]->program) << "an empty programme when the message has none";
-    emit remote.receivePlayPip({{"channel", QVariantMap{{"channel_id", "10"}}}});
-    EXPECT_EQ(lookups.back()->vcodec, "flv");
-    core::RemoteControl::bind(nullptr);
+    neighbour.post({{"code", "remote.send.play"},
+                    {"sender", "neighbour"},
+                    {"timestamp", "1"},
+                    {"channel", QJsonObject{{"channel_id", "102"}, {"channel_type_id", 2}}},
+                    {"playListIdx", 0.7},
+                    {"seekTime", 0}});
+    ASSERT_EVENTUALLY(player().channel() && player().channel()->channel_id() == "102");
+    neighbour.post({{"code", "remote.send.play.pip"},
+                    {"sender", "neighbour"},
+                    {"timestamp", "2"},
+                    {"channel", QJsonObject{{"channel_id", "103"}}}});
+    ASSERT_EVENTUALLY(lookups().size() == 2);
+    EXPECT_EQ(lookups().last().fields.value("vcodec"), "flv");
+    neighbour.leave();
 }

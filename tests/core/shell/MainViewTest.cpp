@@ -1,9 +1,17 @@
 #include "Client.h"
-#include "Dialogs.h"
 
+#include "component/Chat.h"
+#include "component/CustomerMenu.h"
 #include "component/MenuList.h"
+#include "component/VideoListExt.h"
+#include "component/VodView.h"
+#include "component/account/LanguageForm.h"
+#include "component/account/MyActivityForm.h"
+#include "component/account/SettingForm.h"
 #include "component/kit/MainView.h"
-#include "core/Parts.h"
+#include "messenger/components/ChatMessage.h"
+#include "messenger/components/IndexView.h"
+#include "messenger/manager/MirunUserManager.h"
 #include "platform/ui/Popup.h"
 #include "services/AppsServices.h"
 
@@ -11,18 +19,23 @@ using shelltest::ClientTest;
 
 namespace {
 
-/// A page of the page host as the account area will provide one: it counts its refreshes.
-class CountingPage : public QQuickItem {
-    Q_OBJECT
-public:
-    using QQuickItem::QQuickItem;
-    Q_INVOKABLE void init() { ++inits; }
-    int inits = 0;
-};
+class MainViewTest : public ClientTest {};
 
-class MainViewTest : public ClientTest {
+/// The messenger follows the customer's logins, as it does when more than the public chat runs.
+class WholeMessengerTest : public ClientTest {
 protected:
-    ~MainViewTest() override { core::Parts::forget(); }
+    WholeMessengerTest() { kit::MainView::CHAT_PUBLIC_ONLY = false; }
+    ~WholeMessengerTest() override { kit::MainView::CHAT_PUBLIC_ONLY = true; }
+
+    void fill(const QString& field, const QString& text)
+    {
+        stage.tap(field);
+        ASSERT_TRUE(stage.showing("btnDone")) << "no keyboard for " << field.toStdString();
+        stage.press(Qt::Key_A, Qt::ControlModifier);
+        stage.type(text);
+        stage.tap("btnDone");
+        support::processEvents();
+    }
 };
 
 } // namespace
@@ -113,28 +126,41 @@ INSTANTIATE_TEST_SUITE_P(
                     StateCase{"channelViewDetailState", true, true, "", true, true, false},
                     StateCase{"contentDetailState", false, true, "contentDetailComponent", true, true, false}));
 
-TEST_F(MainViewTest, TheCatalogueButtonOpensItsStateAndTheVideoTapLeavesIt)
+TEST_F(MainViewTest, TheCatalogueAndTheVideoListAreMadeAtTheirFirstEntryAndKept)
 {
     startClient();
+    EXPECT_FALSE(view().vodViewFrame()) << "no catalogue before its state";
+    EXPECT_FALSE(view().videoListComponent());
     stage.tap("btnVodView");
     EXPECT_EQ(view().currentState(), "vodViewState");
+    component::VodView* catalogue = view().vodViewFrame();
+    ASSERT_TRUE(catalogue);
+    stage.settle();
+    EXPECT_TRUE(stage.showing("vodViewFrame"));
     EXPECT_FALSE(stage.showing("btnVodView"));
-    stage.tap("appsImage");
-    EXPECT_EQ(view().currentState(), "default");
-    controller().viewVideoList({{"menu_id", "m1"}});
-    EXPECT_EQ(view().currentState(), "videoListState");
+
+    // Its own back to a detail opened from outside closes it; the next opening shows its default again.
+    catalogue->prevState("closeState");
     controller().closeVodView();
     EXPECT_EQ(view().currentState(), "default");
+    stage.tap("btnVodView");
+    EXPECT_EQ(view().vodViewFrame(), catalogue) << "the same catalogue comes back";
+    EXPECT_EQ(catalogue->prevState(), "default");
+    controller().closeVodView();
+    EXPECT_EQ(view().currentState(), "default");
+
+    bar().btnChannel()->selected(true);
+    controller().viewVideoList({{"menu_id", "m1"}, {"title", "Highlights"}, {"page", 0}, {"limit", 3}});
+    EXPECT_EQ(view().currentState(), "videoListState");
+    EXPECT_FALSE(bar().btnChannel()->selected());
+    ASSERT_TRUE(view().videoListComponent()) << "made in the same step";
+    ASSERT_EVENTUALLY(!servers.http().receivedAt("product/product_list").isEmpty());
+    EXPECT_EQ(servers.http().receivedAt("product/product_list").last().fields.value("menu_id"), "m1");
 }
 
 TEST_F(MainViewTest, ThePageHostShowsTheChosenPageAndRefreshesTheListsAtEachShowing)
 {
-    core::Parts::provide("MyActivityForm", [](QObject* owner) {
-        auto* page = new CountingPage;
-        page->setParent(owner);
-        page->setObjectName("activityPage");
-        return page;
-    });
+    storeCustomer("viewer@zelvo.test");
     startClient();
     core::Miscellaneous& host = *view().miscellaneousFrame();
     EXPECT_EQ(host.currentState(), "profile");
@@ -145,22 +171,20 @@ TEST_F(MainViewTest, ThePageHostShowsTheChosenPageAndRefreshesTheListsAtEachShow
     controller().showMiscellaneous("settings");
     EXPECT_TRUE(view().pageHostShown());
     EXPECT_EQ(host.currentState(), "settings");
-    stage.settle();
-    EXPECT_TRUE(stage.showing("pageHostBackground")) << "a page not provided shows only the background";
+    ASSERT_TRUE(qobject_cast<component::SettingForm*>(host.page("settings")));
 
     EXPECT_FALSE(host.myActivity());
     controller().showMiscellaneous("myactivity");
     controller().showMiscellaneous("myactivity");
-    auto* page = qobject_cast<CountingPage*>(host.myActivity());
+    auto* page = qobject_cast<component::MyActivityForm*>(host.myActivity());
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->inits, 2);
+    ASSERT_EVENTUALLY(servers.http().receivedAt("customer/customer_history").size() == 2);
     stage.settle();
-    EXPECT_TRUE(stage.showing("activityPage"));
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(qobject_cast<QQuickItem*>(host.page("settings"))->isVisible());
     // A page finds the main view two documents up; a pop-up finds none.
     EXPECT_EQ(kit::mainControllerView(page), static_cast<kit::MainView*>(&view()));
 
-    controller().showMiscellaneous("about");
-    EXPECT_FALSE(page->isVisible());
     host.setState("");
     EXPECT_EQ(host.currentState(), "profile");
     controller().showMiscellaneous("myactivity");
@@ -168,6 +192,48 @@ TEST_F(MainViewTest, ThePageHostShowsTheChosenPageAndRefreshesTheListsAtEachShow
 
     bar().btnUser()->click();
     EXPECT_FALSE(view().pageHostShown()) << "the host goes with the user menu";
+}
+
+TEST_F(MainViewTest, TheMessengerPanelStandsWithThePublicChat)
+{
+    startClient();
+    messenger::IndexView* panel = view().chatComponent();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(kit::mainControllerView(panel), static_cast<kit::MainView*>(&view()));
+    EXPECT_TRUE(panel->menuArray().items().isEmpty()) << "it does not start itself while only the public chat runs";
+    bar().btnChat()->click();
+    stage.settle();
+    EXPECT_TRUE(stage.showing("publicChat"));
+    EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(WholeMessengerTest, TheAccountPagesLoginReachesTheUserMenuThePublicChatAndTheMessengerPanel)
+{
+    core::UserActivity::getInstance().saveLastViewed(model::make<model::Channel>().get());
+    startClient();
+    component::CustomerMenu& menu = *view().customerMenuComponent();
+    component::Chat& chat = *view().publicChat();
+    messenger::IndexView& panel = *view().chatComponent();
+    const qsizetype entriesBefore = menu.menuArray().size();
+    EXPECT_EQ(chat.label_alert()->text(), qtTrId("pleaselogin"));
+    EXPECT_TRUE(panel.reconnectContainer()->visible()) << "no messenger account yet";
+
+    bar().btnUser()->click();
+    controller().showMiscellaneous("login");
+    stage.settle();
+    fill("email", "viewer@zelvo.test");
+    fill("password", "zelvo-demo-1");
+    stage.tap("btnLogin");
+    ASSERT_EVENTUALLY(core::UserActivity::getInstance().getCustomer());
+    EXPECT_GT(menu.menuArray().size(), entriesBefore) << "the user menu rebuilt for the customer";
+    EXPECT_EQ(chat.label_alert()->text(), qtTrId("pleaseselectchannel")) << "the public chat checked again";
+
+    // The messenger account logs in on the messenger server and the panel leaves its reconnection area.
+    ASSERT_EVENTUALLY(panel.chatContainer()->visible());
+    EXPECT_FALSE(panel.reconnectContainer()->visible());
+    EXPECT_FALSE(servers.http().receivedAt("users/authentication/zelvo").isEmpty());
+    ASSERT_TRUE(messenger::MirunUserManager::getInstance().getMirunUser());
+    EXPECT_EQ(messenger::MirunUserManager::getInstance().getMirunUser()->email(), "viewer@zelvo.test");
 }
 
 TEST_F(MainViewTest, TheLookupClimbsAtMostFourDocuments)
@@ -193,14 +259,19 @@ TEST_F(MainViewTest, TheLookupClimbsAtMostFourDocuments)
 
 TEST_F(MainViewTest, AChosenLanguageRepeatsTheStartCallWithTheRecordsIds)
 {
-    core::Parts::provide("LanguageDialog", [](QObject* owner) { return new shelltest::LanguageDialog(owner); });
     startClient();
     controller().openDialog("language");
+    auto* dialog = view().findChild<component::LanguageDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->size(), view().size());
+    stage.settle();
     QSignalSpy answered(&services::AppsServices::getInstance(), &services::AppsServices::HTTPCompleted);
-    stage.tap("btnChoose");
+    stage.tap(support::Stage::find("row1", *dialog));
+    stage.tap(support::Stage::find("btnApply", *dialog));
     ASSERT_EVENTUALLY(answered.size() == 1);
     const auto& apps = services::AppsServices::getInstance().apps();
-    EXPECT_EQ(servers.http().receivedAt("apps/auth")[1].fields.value("mobile_id"), apps->mobile_id());
+    const auto calls = servers.http().receivedAt("apps/auth");
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[1].fields.value("mobile_id"), apps->mobile_id());
+    EXPECT_EQ(calls[1].fields.value("apps_id"), "com.norvane.zelvo.kestrum");
 }
-
-#include "MainViewTest.moc"

@@ -1,9 +1,14 @@
 #include "Client.h"
-#include "Players.h"
 
-#include "core/UserActivity.h"
+#include "component/Ads.h"
+#include "component/ContentDetail.h"
+#include "demo/media/MediaPeer.h"
 
-using namespace shelltest;
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using shelltest::ClientTest;
 
 namespace {
 
@@ -13,206 +18,236 @@ std::shared_ptr<model::Channel> channelRecord(const char* id, int type = 2)
     return model::make<model::Channel>(&source);
 }
 
-/// An item with `resolutions` entries, a length and an advert text.
-std::shared_ptr<model::Content> item(const char* title, int resolutions, int duration = 0, const char* advert = "",
-                                     const char* link = "")
+std::shared_ptr<model::Program> programRecord(const char* id)
 {
-    json::Value source = {{"title", title},      {"video_duration", duration},
-                          {"message", advert},   {"message_status", *advert ? 1 : 0},
-                          {"message_url", link}, {"res_list", json::Value::array()}};
+    const json::Value source = {{"program_id", id}, {"program_name", "Film"}};
+    return model::make<model::Program>(&source);
+}
+
+/// A playlist item of the stand-in's media server with `resolutions` entries, a length and an advert text.
+QJsonObject item(const QString& title, int resolutions, int duration, const QString& mediaApplication,
+                 const QString& advert = {}, const QString& link = {})
+{
+    QJsonArray list;
     for (int index = 0; index < resolutions; ++index)
-        source["res_list"].push_back({{"res_id", std::to_string(index)}, {"available", 1}});
-    return model::make<model::Content>(&source);
+        list.push_back(QJsonObject{{"res_id", QString::number(index)},
+                                   {"available", 1},
+                                   {"connection_url", mediaApplication},
+                                   {"stream_name", "content-7-360"}});
+    return {{"title", title},
+            {"video_duration", duration},
+            {"message", advert},
+            {"message_status", advert.isEmpty() ? 0 : 1},
+            {"message_url", link},
+            {"res_list", list},
+            {"res_list_temp", QJsonArray()}};
 }
 
 class PlaybackTest : public ClientTest {
 protected:
-    PlaybackTest()
+    /// The next lookups under `path` answer with these items.
+    void answerWith(const char* path, const QJsonArray& items, const char* listKey = "content_list")
     {
-        core::PlaybackParts::bind([this](core::MainControllerView&) {
-            return core::PlaybackParts{&player, &pip, &panel, &ticker};
-        });
-        core::MainController::webViewComponent = "import QtQuick\nItem { property url url }\n";
-    }
-    ~PlaybackTest() override
-    {
-        core::PlaybackParts::bind({});
-        core::MainController::webViewComponent = "import QtWebView\nWebView {}\n";
+        const QJsonObject answer{{"rcode", 1}, {listKey, items}};
+        servers.http().setFault(path, {demo::Fault::Wrong, {}, QJsonDocument(answer).toJson()});
     }
 
-    /// Plays `channel` and answers its lookup with `items`.
-    void playWith(std::shared_ptr<model::Channel> channel, QList<std::shared_ptr<model::Content>> items,
-                  std::shared_ptr<model::Program> program = {})
-    {
-        controller().play(std::move(channel), std::move(program), 0, 12);
-        ASSERT_FALSE(lookups.empty());
-        lookups.back()->answer(1, {}, std::move(items));
-    }
-
-    ScriptedMainPlayer player;
-    ScriptedPip pip;
-    ScriptedPanel panel;
-    ScriptedTicker ticker;
+    QString media() const { return servers.mediaApplication(); }
 };
 
 } // namespace
 
-TEST_F(PlaybackTest, ALiveChannelIsHandedOverAndRemembered)
+TEST_F(PlaybackTest, TheBarsPlayButtonPlaysTheLastChannelAndRemembersIt)
 {
+    core::UserActivity::getInstance().saveLastViewed(channelRecord("101").get());
+    core::UserActivity::getInstance().saveLastProgram(programRecord("9").get());
     startClient();
-    EXPECT_TRUE(player.isAuto);
-    EXPECT_TRUE(panel.isAuto);
-    core::UserActivity::getInstance().saveLastProgram(model::make<model::Program>().get());
+    EXPECT_TRUE(player().isAuto());
+    EXPECT_TRUE(setting().autoOn());
+    EXPECT_FALSE(bar().btnFullscreen()->visible());
 
-    playWith(channelRecord("101"), {item("News at nine", 3)});
-    EXPECT_EQ(player.plays, 1);
-    EXPECT_EQ(player.resListIdx(), 1) << "one step above the lowest";
-    EXPECT_EQ(player.seekTime(), 12);
-    EXPECT_EQ(player.flags, (std::array<bool, 3>{true, false, false}));
+    stage.tap("btnPlay");
+    ASSERT_EVENTUALLY(player().channel());
+    EXPECT_EQ(player().channel()->channel_id(), "101");
+    EXPECT_EQ(lookups().last().fields.value("channel_id"), "101");
+    EXPECT_EQ(player().resListIdx(), 1) << "one step above the lowest";
+    EXPECT_TRUE(player().isBtnPlay());
+    EXPECT_FALSE(player().isBtnStop());
     EXPECT_EQ(bar().mode(), 1);
-    EXPECT_EQ(panel.options, 3);
-    EXPECT_EQ(panel.selectedIndex(), 1);
+    EXPECT_EQ(setting().resolutions().size(), 3);
+    EXPECT_EQ(setting().resOption()->selectedIndex(), 1);
     EXPECT_EQ(core::UserActivity::getInstance().getLastViewed()->channel_id(), "101");
     EXPECT_FALSE(core::UserActivity::getInstance().getLastProgram()) << "a live channel clears the programme";
     EXPECT_FALSE(controller().alert().isOpen());
     EXPECT_TRUE(view().mainPlayer()->visible());
     EXPECT_FALSE(view().appsImage()->visible());
+    ASSERT_EVENTUALLY(bar().isPlay()) << "the stream started";
+    bar().btnVodDetail()->show(true);
+    clock.advance(media::PlayerView::StatusInterval);
+    EXPECT_EVENTUALLY(!bar().btnVodDetail()->visible()) << "the status of a live stream hides the video detail";
+    EXPECT_TRUE(bar().btnSchedule()->visible());
 
-    // The stream's own title names a live channel.
-    emit player.metadata({{"title", "Late news"}});
-    EXPECT_EQ(bar().title(), "Late news");
+    // The viewer's choice in the resolution panel reaches the player and carries over, bounded by the next list.
+    bar().btnSetting()->click();
+    stage.settle();
+    stage.tap("res2");
+    ASSERT_EVENTUALLY(player().resListIdx() == 2);
+    EXPECT_EQ(setting().resOption()->selectedIndex(), 2);
+    controller().play(channelRecord("102"));
+    ASSERT_EVENTUALLY(player().channel()->channel_id() == "102");
+    EXPECT_EQ(player().resListIdx(), 2);
+    QJsonObject single{
+        {"rcode", 1},
+        {"schedule_now", QJsonObject{{"schedule_id", "103-1"}, {"program_name", "Debate"}}},
+        {"res_list",
+         QJsonArray{QJsonObject{
+             {"res_id", "360"}, {"available", 1}, {"connection_url", media()}, {"stream_name", "channel-103-360"}}}},
+        {"res_list_temp", QJsonArray()}};
+    servers.http().setFault("/global/play/channel", {demo::Fault::Wrong, {}, QJsonDocument(single).toJson()});
+    controller().play(channelRecord("103"));
+    ASSERT_EVENTUALLY(player().channel()->channel_id() == "103");
+    EXPECT_EQ(player().resListIdx(), 0);
+}
 
-    // The viewer's choice carries over, bounded by the next channel's list.
-    panel.setSelectedIndex(2);
-    playWith(channelRecord("102"), {item("Two", 2)});
-    EXPECT_EQ(player.resListIdx(), 1);
-    playWith(channelRecord("103"), {item("One", 1)});
-    EXPECT_EQ(player.resListIdx(), 0);
+TEST_F(PlaybackTest, TheContentDetailShowsWhatTheMainPlayerPlays)
+{
+    startClient();
+    controller().play(channelRecord("101"));
+    ASSERT_EVENTUALLY(player().getContent());
+    stage.tap("btnContentDetail");
+    EXPECT_EQ(view().currentState(), "contentDetailState");
+    const auto* detail = view().item()->findChild<component::ContentDetail*>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->content(), player().getContent());
+    ASSERT_NE(detail->productList()->model(), nullptr);
+    EXPECT_EQ(detail->productList()->model()->rowCount(), 1);
 }
 
 TEST_F(PlaybackTest, AVideoSetsTheSeekBarTitleAndTickerWhoseTapOpensThatItemsPage)
 {
     startClient();
-    const json::Value programSource = {{"program_id", "12"}, {"program_name", "Film"}};
-    playWith(channelRecord("34", 3),
-             {item("First film", 2, 3723, "Sale!", "http://127.0.0.1:1/a"),
-              item("Second film", 2, 60, "Another", "http://127.0.0.1:1/b"), item("Third film", 2, 60)},
-             model::make<model::Program>(&programSource));
-    EXPECT_EQ(bar().mode(), 2);
+    answerWith("/global/play/content", {item("First film", 2, 3723, media(), "Sale!", "http://127.0.0.1:1/a"),
+                                        item("Second film", 2, 60, media(), "Another", "http://127.0.0.1:1/b"),
+                                        item("Third film", 2, 60, media())});
+    controller().play(channelRecord("-1", 5), programRecord("12"), 0, 0);
+    ASSERT_EVENTUALLY(bar().mode() == 2);
     EXPECT_EQ(bar().seekBar()->maximum(), 3723);
     EXPECT_EQ(bar().seekBarEnd()->text(), "01:02.03");
     EXPECT_EQ(bar().title(), "First film");
+    EXPECT_EQ(core::UserActivity::getInstance().getLastViewed()->channel_id(), "-1");
     EXPECT_EQ(core::UserActivity::getInstance().getLastProgram()->program_id(), "12");
-    EXPECT_EQ(ticker.shown, "Sale!");
+    EXPECT_EQ(view().adsView()->newsTicker()->text(), "Sale!");
     EXPECT_TRUE(view().adsComponent()->visible());
 
-    emit player.metadata({{"title", "not this"}});
-    EXPECT_EQ(bar().title(), "First film");
-
-    player.setPlayListIdx(1);
-    player.play();
-    emit ticker.tapped();
+    // Each item sets the ticker anew; a tap opens the page of the item whose message it shows.
+    player().playListIdx(1);
+    player().play();
+    EXPECT_EQ(view().adsView()->newsTicker()->text(), "Another");
+    stage.settle();
+    stage.tap("adsView");
     ASSERT_TRUE(controller().webView());
     EXPECT_EQ(controller().webView()->property("url").toUrl().toString(), "http://127.0.0.1:1/b");
     EXPECT_EQ(view().browserTitle()->text(), "Second film");
 
-    player.setPlayListIdx(2);
-    player.play();
+    player().playListIdx(2);
+    player().play();
     EXPECT_FALSE(view().adsComponent()->visible());
 }
 
 TEST_F(PlaybackTest, AVideoOfNoLengthKeepsTheBoxWithFileNotFound)
 {
     startClient();
-    playWith(channelRecord("34", 5), {item("Empty", 2, 0)});
+    answerWith("/global/play/content", {item("Empty", 2, 0, media())});
+    controller().play(channelRecord("-1", 5), programRecord("12"), 0, 0);
+    ASSERT_EVENTUALLY(view().mainPlayer()->visible());
     EXPECT_TRUE(controller().alert().isOpen());
     EXPECT_EQ(controller().alert().message(), "File not found");
-    EXPECT_TRUE(controller().alert().closeShown());
+    EXPECT_TRUE(controller().alert().btnClose()->visible());
     EXPECT_FALSE(bar().isPlay());
-    EXPECT_TRUE(view().mainPlayer()->visible());
+    EXPECT_FALSE(view().appsImage()->visible());
 }
 
-TEST_F(PlaybackTest, PlayerEventsMoveTheBarAndThePlaylist)
+TEST_F(PlaybackTest, TheBarsButtonsDriveThePlayerAndALostLineReconnectsUntilAStop)
 {
     startClient();
-    playWith(channelRecord("34", 3), {item("A", 2, 60), item("B", 2, 60)});
-    emit player.playing({{"code", 5}, {"message", "Playing"}});
-    EXPECT_TRUE(bar().isPlay());
-    player.setSeekTime(30);
-    emit player.playing({{"code", 2}, {"seekbar_value", 30}});
-    EXPECT_EQ(bar().seekBar()->value(), 30);
-    EXPECT_FALSE(bar().btnSchedule()->visible());
-    emit player.playing({{"code", 3}, {"player_status", "<i>1.2 Mbps</i>"}});
-    EXPECT_EQ(bar().status(), "<i>1.2 Mbps</i>");
-    emit player.playing({{"code", 6}, {"message", "Play Stop"}});
-    EXPECT_EQ(player.nexts, 1) << "the end of an item moves on";
-    EXPECT_EQ(player.status, qtTrId("ready"));
+    controller().play(channelRecord("102"));
+    ASSERT_EVENTUALLY(bar().isPlay());
 
-    emit player.connclosed({{"code", 7}});
-    EXPECT_EQ(player.reconnections, 1);
-    bar().btnPause()->click();
-    EXPECT_EQ(player.flags, (std::array<bool, 3>{false, true, true}));
-    EXPECT_EQ(player.pauses, 1);
-    bar().btnPlay()->click();
-    EXPECT_EQ(player.resumes, 1);
-    EXPECT_EQ(player.flags, (std::array<bool, 3>{true, false, false}));
+    stage.tap("btnPause");
+    EXPECT_TRUE(bar().isPause());
+    EXPECT_TRUE(player().isBtnPause());
+    EXPECT_TRUE(player().isBtnStop());
+    EXPECT_FALSE(player().isBtnPlay());
+    stage.settle();
+    stage.tap("btnPlay");
     EXPECT_FALSE(bar().isPause());
+    EXPECT_TRUE(player().isBtnPlay());
+    EXPECT_FALSE(player().isBtnStop());
+    EXPECT_TRUE(bar().btnPause()->visible());
+    EXPECT_FALSE(bar().btnPlay()->visible());
 
     bar().seekBar()->dragStart();
-    EXPECT_TRUE(player.seekDragging);
+    EXPECT_TRUE(player().seekBarChangeStart());
     bar().seekBar()->dragEnd(41.8);
-    EXPECT_EQ(player.seekedTo, 41);
+    EXPECT_FALSE(player().seekBarChangeStart());
 
-    emit player.playing({{"code", 7}});
-    EXPECT_EQ(player.stops, 1);
-    EXPECT_EQ(player.flags, (std::array<bool, 3>{false, false, true}));
-    emit player.connclosed({{"code", 7}});
-    EXPECT_EQ(player.reconnections, 1) << "a stop never reconnects";
+    // The server drops the line while the bar shows playing: the reconnection runs every ten seconds.
+    const auto connections = servers.media().peers().size();
+    for (demo::MediaPeer* peer : servers.media().peers())
+        delete peer;
+    ASSERT_EVENTUALLY(player()._tryReconnectTimer.running());
+    clock.advance(media::PlayerView::ReconnectInterval);
+    ASSERT_EVENTUALLY(servers.media().peers().size() == connections) << "connected again";
 
-    // A live stream that ends only says so.
-    playWith(channelRecord("101"), {item("Live", 2)});
-    emit player.playing({{"code", 5}});
-    emit player.playing({{"code", 6}});
-    EXPECT_EQ(player.nexts, 1);
-    EXPECT_EQ(player.status, qtTrId("stop"));
-    emit player.playing({{"code", 2}});
-    EXPECT_TRUE(bar().btnSchedule()->visible());
+    stage.tap("btnStop");
+    EXPECT_EQ(bar().mode(), 0);
+    EXPECT_FALSE(bar().isPlay());
+    EXPECT_TRUE(player().isBtnStop());
+    EXPECT_TRUE(view().appsImage()->visible());
+    EXPECT_FALSE(view().mainPlayer()->visible());
+    clock.advance(media::PlayerView::ReconnectInterval);
+    EXPECT_FALSE(player()._tryReconnectTimer.running()) << "a stop ends the reconnection at its next tick";
 }
 
 TEST_F(PlaybackTest, ThePictureInPictureWindowPlaysMutedAtTheLowestRateAndSwitchesPlaces)
 {
     startClient();
-    controller().playPip(channelRecord("7"), nullptr, 0, 5);
-    EXPECT_TRUE(pip.messageShown);
-    EXPECT_EQ(pip.message, "Connecting…");
-    EXPECT_FALSE(pip.messageButton);
-    lookups.back()->answer(0, "Not now");
-    EXPECT_EQ(pip.message, "Not now");
-    EXPECT_TRUE(pip.messageButton);
+    servers.http().setFault("/global/play/channel", {demo::Fault::Wrong, {}, R"({"rcode": 0, "message": "Not now"})"});
+    controller().playPip(channelRecord("104"), nullptr, 0, 0);
+    EXPECT_TRUE(view().pipComponent()->visible());
+    EXPECT_TRUE(pip().alertFrame()->visible());
+    EXPECT_EQ(pip().alertMessage()->text(), "Connecting…");
+    EXPECT_FALSE(pip().alertBtn()->visible());
+    ASSERT_EVENTUALLY(pip().alertMessage()->text() == "Not now");
+    EXPECT_TRUE(pip().alertBtn()->visible());
+    EXPECT_EQ(lookups().last().fields.value("vcodec"), "flv");
 
-    controller().playPip(channelRecord("7"), nullptr, 0, 5);
-    lookups.back()->answer(1, {}, {item("Pip", 3)});
-    EXPECT_EQ(pip.resListIdx(), 0);
-    EXPECT_EQ(pip.volume, 0);
-    EXPECT_FALSE(pip.messageShown);
+    servers.http().setFault("/global/play/channel", {});
+    controller().playPip(channelRecord("104"), nullptr, 0, 0);
+    ASSERT_EVENTUALLY(!pip().alertFrame()->visible());
+    stage.settle();
+    EXPECT_TRUE(stage.showing("pipView"));
+    EXPECT_EQ(pip().resListIdx(), 0);
+    EXPECT_EQ(pip().soundLevel(), 0);
+    EXPECT_EQ(pip().channel()->channel_id(), "104");
 
     // With the main player stopped, a switch closes the window and plays its stream in the main player.
-    emit pip.switchTapped();
-    EXPECT_EQ(pip.stops, 1);
+    stage.settle();
+    stage.tap(support::Stage::find("btnSwitch", pip()));
     EXPECT_FALSE(view().pipComponent()->visible());
-    ASSERT_FALSE(lookups.empty());
-    EXPECT_EQ(lookups.back()->channel->channel_id(), "7");
-    EXPECT_EQ(lookups.back()->vcodec, "");
-}
+    ASSERT_EVENTUALLY(player().channel() && player().channel()->channel_id() == "104");
+    EXPECT_EQ(lookups().last().fields.value("vcodec"), "");
+    ASSERT_EVENTUALLY(bar().isPlay());
 
-TEST_F(PlaybackTest, TheResolutionPanelReachesThePlayer)
-{
-    startClient();
-    emit panel.resolutionChosen(2);
-    emit panel.autoToggled(false);
-    EXPECT_EQ(player.resolutionChanges, QList<int>{2});
-    EXPECT_FALSE(player.isAuto);
-    player.setResListIdx(1);
-    emit player.ChangeResolution();
-    EXPECT_EQ(panel.selectedIndex(), 1);
+    // While the main player plays, the two streams change places.
+    controller().playPip(channelRecord("105"), nullptr, 0, 0);
+    ASSERT_EVENTUALLY(pip().channel()->channel_id() == "105" && !pip().alertFrame()->visible());
+    stage.settle();
+    stage.tap(support::Stage::find("btnSwitch", pip()));
+    ASSERT_EVENTUALLY(player().channel()->channel_id() == "105" && pip().channel()->channel_id() == "104");
+    EXPECT_TRUE(view().pipComponent()->visible());
+
+    stage.settle();
+    stage.tap(support::Stage::find("btnClose", pip()));
+    EXPECT_FALSE(view().pipComponent()->visible());
 }

@@ -109,8 +109,10 @@ TEST_F(StartTest, AcceptedMessageOpensABoxWithOnlyItsCloseButton)
     ASSERT_EVENTUALLY(splash.notice());
     EXPECT_TRUE(splash.notice()->isOpen());
     EXPECT_EQ(splash.notice()->message(), "Welcome back");
-    EXPECT_TRUE(splash.notice()->closeShown());
-    EXPECT_FALSE(splash.notice()->busyShown());
+    EXPECT_TRUE(splash.notice()->btnClose()->visible());
+    EXPECT_FALSE(splash.notice()->progressIndicator()->visible());
+    stage.tap(support::Stage::find("btnClose", *splash.notice()));
+    EXPECT_FALSE(splash.notice()->isOpen());
     EXPECT_EQ(services::Config::BASE_PATH, "http://127.0.0.1:1/api/");
 }
 
