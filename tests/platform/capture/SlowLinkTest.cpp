@@ -52,7 +52,8 @@ TEST(SlowLink, DropsPicturesUpToAKeyFrameAndHoldsLittle)
     qint64 mostWaiting = 0;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 8000) {
+    // Eight seconds at least, and until the line has cleared once: a loaded machine encodes more slowly.
+    while (clock.elapsed() < 8000 || (publisher.counters().resumed == 0 && clock.elapsed() < 40000)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         mostWaiting = std::max(mostWaiting, published.bytesWaiting());
     }
