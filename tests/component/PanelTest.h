@@ -1,11 +1,11 @@
 #pragma once
 
-#include "FakeMainView.h"
 #include "core/UserActivity.h"
 #include "services/Config.h"
 #include "support/Stage.h"
 #include "support/Testing.h"
 #include "support/client/ServiceClient.h"
+#include "support/mainview/FakeMainView.h"
 
 // The panels on a stage, inside a main view that records what they ask of it, against the stand-in servers.
 class PanelTest : public support::ServiceClientTest {
@@ -19,8 +19,7 @@ protected:
     /// Puts `panel` into the main view, filling it.
     void place(QQuickItem& panel)
     {
-        panel.setParentItem(&view);
-        panel.setSize(view.size());
+        view.hold(panel);
         stage.settle();
     }
 
@@ -46,5 +45,5 @@ protected:
 
     support::ManualClock clock;
     support::Stage stage;
-    componenttest::FakeMainView view;
+    support::FakeMainView view;
 };

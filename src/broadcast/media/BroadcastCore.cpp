@@ -12,13 +12,6 @@ BroadcastCore::BroadcastCore(QObject* parent) : QObject(parent)
     QObject::connect(&statusTimer_, &base::Timer::ticked, this, &BroadcastCore::statusTick);
 }
 
-BroadcastCore::~BroadcastCore()
-{
-    if (connection_)
-        connection_->disconnect(this);
-    stopBroadcast();
-}
-
 void BroadcastCore::startBroadcast(const QString& title, const QString& contentCategoryId)
 {
     title_ = title;
@@ -29,16 +22,9 @@ void BroadcastCore::startBroadcast(const QString& title, const QString& contentC
 void BroadcastCore::connect()
 {
     report(BroadcastEvents::CONNECTING, "Connecting");
-    if (rtmp::Connection* old = connection_) {
-        connection_ = nullptr;
-        old->disconnect(this);
-        old->close();
-        old->deleteLater();
-    }
-    auto* connection = new rtmp::Connection(this);
-    connection_ = connection;
-    connection->setSendBufferSize(capture::Publisher::LineBuffer);
-    connection->client().on("setContentId", [this](const rtmp::Arguments& arguments) {
+    rtmp::Connection& connection = link_.replace([this](const Value& info) { connectionStatus(info); });
+    connection.setSendBufferSize(capture::Publisher::LineBuffer);
+    connection.client().on("setContentId", [this](const rtmp::Arguments& arguments) {
         if (arguments.empty() || !(arguments[0].isString() || arguments[0].isNumber())) {
             qCDebug(debugLog) << "setContentId without an id";
             return;
@@ -46,17 +32,11 @@ void BroadcastCore::connect()
         const Value& id = arguments[0];
         setContentId(id.isString() ? id.toString() : QString::number(qint64(id.toNumber())));
     });
-    for (const char* name : {"onBWCheck", "onBWDone"})
-        connection->client().on(name, [](const rtmp::Arguments&) {});
-    QObject::connect(connection, &rtmp::Connection::status, this,
-                     [this, connection](const Value& info) { connectionStatus(connection, info); });
-    connection->connect(connectionUrl);
+    connection.connect(connectionUrl);
 }
 
-void BroadcastCore::connectionStatus(rtmp::Connection* connection, const Value& info)
+void BroadcastCore::connectionStatus(const Value& info)
 {
-    if (connection != connection_)
-        return;
     const QString code = info["code"].toString();
     const auto event = BroadcastEvents::ofConnectionCode(code);
     if (!event) {
@@ -70,20 +50,15 @@ void BroadcastCore::connectionStatus(rtmp::Connection* connection, const Value& 
 
 void BroadcastCore::publish()
 {
-    if (!connection_)
+    rtmp::Stream* stream = link_.openStream([this](const Value& info) { streamStatus(info); });
+    if (!stream)
         return;
-    auto* stream = new rtmp::Stream(connection_, connection_);
-    stream_ = stream;
     auto* publisher = new capture::Publisher(*stream, stream);
     publisher_ = publisher;
     publisher->attachCamera(sendVideo() ? camera.data() : nullptr);
     publisher->attachMicrophone(mic);
     if (mic)
         mic->setGain(sendAudio() ? 50 : 0);
-    QObject::connect(stream, &rtmp::Stream::status, this, [this, stream](const Value& info) {
-        if (stream == stream_)
-            streamStatus(info);
-    });
     stream->publish(streamName, "live");
 }
 
@@ -102,8 +77,7 @@ void BroadcastCore::streamStatus(const Value& info)
 
 void BroadcastCore::stopBroadcast()
 {
-    if (connection_)
-        connection_->close();
+    link_.close();
 }
 
 void BroadcastCore::attachCamera(capture::Camera* newCamera)
@@ -134,8 +108,8 @@ void BroadcastCore::setContentId(const QString& id)
 
 void BroadcastCore::statusTick()
 {
-    if (connection_ && connection_->isConnected() && stream_) {
-        const double delay = stream_->liveDelay();
+    if (connection() && connection()->isConnected() && stream()) {
+        const double delay = stream()->liveDelay();
         qCDebug(debugLog).noquote() << "Live delay" << delay << "s:"
                                     << (delay < 0.5 ? "Good"
                                         : delay < 1 ? "Slow"

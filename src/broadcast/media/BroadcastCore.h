@@ -1,11 +1,10 @@
 #pragma once
 
 #include "broadcast/media/BroadcastEvents.h"
+#include "broadcast/media/ServerLink.h"
 #include "platform/base/Property.h"
 #include "platform/base/Timer.h"
 #include "platform/capture/Publisher.h"
-#include "platform/rtmp/Connection.h"
-#include "platform/rtmp/Stream.h"
 
 #include <QPointer>
 
@@ -23,7 +22,6 @@ public:
     static constexpr int StatusTicks = 500;
 
     explicit BroadcastCore(QObject* parent = nullptr);
-    ~BroadcastCore() override;
 
     QString connectionUrl;
     QString streamName;
@@ -44,8 +42,8 @@ public:
 
     const QString& title() const { return title_; }
     const QString& contentCategoryId() const { return contentCategoryId_; }
-    rtmp::Connection* connection() const { return connection_; }
-    rtmp::Stream* stream() const { return stream_; }
+    rtmp::Connection* connection() const { return link_.connection(); }
+    rtmp::Stream* stream() const { return link_.stream(); }
     capture::Publisher* publisher() const { return publisher_; }
     const base::Timer& statusTimer() const { return statusTimer_; }
 
@@ -53,15 +51,14 @@ signals:
     void broadcastEvent(const broadcast::BroadcastEvents& event);
 
 private:
-    void connectionStatus(rtmp::Connection* connection, const rtmp::amf::Value& info);
+    void connectionStatus(const rtmp::amf::Value& info);
     void streamStatus(const rtmp::amf::Value& info);
     void statusTick();
     void report(const char* type, const QString& message) { emit broadcastEvent({type, message}); }
 
     QString title_;
     QString contentCategoryId_;
-    QPointer<rtmp::Connection> connection_;
-    QPointer<rtmp::Stream> stream_;
+    ServerLink link_{*this};
     QPointer<capture::Publisher> publisher_;
     base::Timer statusTimer_{StatusInterval, StatusTicks};
 };

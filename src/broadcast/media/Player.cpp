@@ -13,37 +13,20 @@ Player::Player(QObject* parent) : QObject(parent)
 
 Player::~Player()
 {
-    if (connection_)
-        connection_->disconnect(this);
-    stop();
     // The streams hold the sink, a member: end them (with their connections, old ones too) before it goes.
-    qDeleteAll(findChildren<rtmp::Connection*>(Qt::FindDirectChildrenOnly));
+    link_.end();
 }
 
 void Player::connect()
 {
     report(BroadcastEvents::CONNECTING, "Connecting");
-    if (rtmp::Connection* old = connection_) {
-        connection_ = nullptr;
-        old->disconnect(this);
-        old->close();
-        old->deleteLater();
-    }
-    stream_ = nullptr;
+    rtmp::Connection& connection = link_.replace([this](const Value& info) { connectionStatus(info); });
     playback_.flush();
-    auto* connection = new rtmp::Connection(this);
-    connection_ = connection;
-    for (const char* name : {"onBWCheck", "onBWDone"})
-        connection->client().on(name, [](const rtmp::Arguments&) {});
-    QObject::connect(connection, &rtmp::Connection::status, this,
-                     [this, connection](const Value& info) { connectionStatus(connection, info); });
-    connection->connect(connectionUrl);
+    connection.connect(connectionUrl);
 }
 
-void Player::connectionStatus(rtmp::Connection* connection, const Value& info)
+void Player::connectionStatus(const Value& info)
 {
-    if (connection != connection_)
-        return;
     const QString code = info["code"].toString();
     if (const auto event = BroadcastEvents::ofConnectionCode(code))
         emit broadcastEvent(*event);
@@ -53,10 +36,9 @@ void Player::connectionStatus(rtmp::Connection* connection, const Value& info)
 
 void Player::openStream()
 {
-    if (!connection_)
+    rtmp::Stream* stream = link_.openStream([this](const Value& info) { streamStatus(info); });
+    if (!stream)
         return;
-    auto* stream = new rtmp::Stream(connection_, connection_);
-    stream_ = stream;
     stream->setSink(&sink_);
     stream->setBufferTime(BufferTime);
     stream->onData("onMetaData", [](const rtmp::Arguments& arguments) {
@@ -65,10 +47,6 @@ void Player::openStream()
                 qCDebug(debugLog).noquote() << property.key + " : " + property.value.toVariant().toString();
     });
     stream->onData("onCuePoint", [](const rtmp::Arguments&) {});
-    QObject::connect(stream, &rtmp::Stream::status, this, [this, stream](const Value& info) {
-        if (stream == stream_)
-            streamStatus(info);
-    });
     stream->play(streamName);
 }
 
@@ -85,51 +63,50 @@ void Player::streamStatus(const Value& info)
 
 void Player::changeRes()
 {
-    if (!stream_)
+    if (!netStream())
         return;
-    const double position = stream_->time();
-    stream_->play(streamName);
-    stream_->seek(position);
+    const double position = netStream()->time();
+    netStream()->play(streamName);
+    netStream()->seek(position);
 }
 
 void Player::pause()
 {
-    if (stream_)
-        stream_->pause();
+    if (netStream())
+        netStream()->pause();
 }
 
 void Player::resume()
 {
-    if (stream_)
-        stream_->resume();
+    if (netStream())
+        netStream()->resume();
 }
 
 void Player::stop()
 {
     // A connection still on its way is closed too, so nothing starts playing after a stop.
-    if (connection_)
-        connection_->close();
-    stream_ = nullptr;
+    link_.close();
+    link_.forgetStream();
 }
 
 void Player::seekBarChangeStart()
 {
-    if (stream_)
+    if (netStream())
         dragging_ = true;
 }
 
 void Player::seekBarChangeEnd(int seconds)
 {
-    if (!stream_)
+    if (!netStream())
         return;
-    stream_->seek(seconds);
+    netStream()->seek(seconds);
     dragging_ = false;
 }
 
 void Player::statusTick()
 {
-    if (connection_ && connection_->isConnected() && stream_ && !dragging_)
-        seekTime(stream_->time());
+    if (connection() && connection()->isConnected() && netStream() && !dragging_)
+        seekTime(netStream()->time());
     const QDateTime now = base::Clock::current().now();
     if (now.time().second() == 0 && now.time().minute() % 5 == 0)
         statusTimer_.start();

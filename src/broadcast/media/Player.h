@@ -1,14 +1,11 @@
 #pragma once
 
 #include "broadcast/media/BroadcastEvents.h"
+#include "broadcast/media/ServerLink.h"
 #include "platform/av/Playback.h"
 #include "platform/base/Property.h"
 #include "platform/base/Timer.h"
 #include "platform/playback/PlaybackSink.h"
-#include "platform/rtmp/Connection.h"
-#include "platform/rtmp/Stream.h"
-
-#include <QPointer>
 
 namespace broadcast {
 
@@ -40,8 +37,8 @@ public:
     void seekBarChangeStart();
     void seekBarChangeEnd(int seconds);
 
-    rtmp::Stream* netStream() const { return stream_; }
-    rtmp::Connection* connection() const { return connection_; }
+    rtmp::Stream* netStream() const { return link_.stream(); }
+    rtmp::Connection* connection() const { return link_.connection(); }
     av::Playback* playback() { return &playback_; }
     bool dragging() const { return dragging_; }
     const base::Timer& statusTimer() const { return statusTimer_; }
@@ -50,15 +47,14 @@ signals:
     void broadcastEvent(const broadcast::BroadcastEvents& event);
 
 private:
-    void connectionStatus(rtmp::Connection* connection, const rtmp::amf::Value& info);
+    void connectionStatus(const rtmp::amf::Value& info);
     void streamStatus(const rtmp::amf::Value& info);
     void statusTick();
     void report(const char* type, const QString& message) { emit broadcastEvent({type, message}); }
 
     av::Playback playback_;
     playback::PlaybackSink sink_{playback_};
-    QPointer<rtmp::Connection> connection_;
-    QPointer<rtmp::Stream> stream_;
+    ServerLink link_{*this};
     bool dragging_ = false;
     base::Timer statusTimer_{StatusInterval, StatusTicks};
 };

@@ -1,5 +1,6 @@
 #include "component/account/LoginDialogFull.h"
 
+#include "component/account/AccountFields.h"
 #include "component/account/AccountStore.h"
 #include "component/kit/VirtualKeyboardGbl.h"
 #include "core/UserActivity.h"
@@ -13,23 +14,6 @@ using services::CustomerServices;
 CustomerServices& service()
 {
     return CustomerServices::getInstance();
-}
-
-/// A state's settings that show controls, with their room.
-QList<ui::Set> shown(std::initializer_list<ui::Control*> controls)
-{
-    QList<ui::Set> sets;
-    for (ui::Control* control : controls)
-        sets << ui::Set{control, "visible", true} << ui::Set{control, "includeInLayout", true};
-    return sets;
-}
-
-QList<ui::Set> emptied(std::initializer_list<ui::TextField*> fields)
-{
-    QList<ui::Set> sets;
-    for (ui::TextField* field : fields)
-        sets << ui::Set{field, "text", QString("")};
-    return sets;
 }
 
 } // namespace
@@ -55,12 +39,8 @@ LoginDialogFull::LoginDialogFull(QObject* owner) : Popup(owner), box_(new Alert(
     for (ui::Control* part : parts)
         part->show(false);
     message()->show(false);
-    for (ui::TextField* field : {oldPassword(), password(), repassword()})
-        field->masked(true);
-    email()->maxLength(100);
-    customerName()->maxLength(60);
-    for (ui::TextField* field : {email(), customerName(), oldPassword(), password(), repassword()})
-        connect(field, &ui::TextField::activated, this, [this, field] { VirtualKeyboardGbl::openFor(*field, *this); });
+    const AccountFields fields{*email(), *customerName(), *oldPassword(), *password(), *repassword()};
+    fields.setUp([this](ui::TextField& field) { VirtualKeyboardGbl::openFor(field, *this); });
 
     connect(btn_submit(), &ui::Button::clicked, this, &LoginDialogFull::submit);
     connect(btnResendVerification(), &ui::Button::clicked, this, &LoginDialogFull::resendVerification);
@@ -81,13 +61,8 @@ LoginDialogFull::LoginDialogFull(QObject* owner) : Popup(owner), box_(new Alert(
         {"edit_profile",
          shown({email(), customerName(), oldPassword(), password(), repassword(), btnUpdateProfile(), btnLogout(),
                 btnChangePassword()}) +
-             emptied({oldPassword(), password(), repassword()}) +
-             QList<ui::Set>{
-                 {email(), "readOnly", true}, {email(), "text", QString()}, {customerName(), "text", QString()}},
-         [this] {
-             email()->text(customer_ ? customer_->email() : QString());
-             customerName()->text(customer_ ? customer_->display_name() : QString());
-         }},
+             fields.editing(),
+         [this, fields] { fields.fill(customer_.get()); }},
     });
 }
 
@@ -216,8 +191,7 @@ void LoginDialogFull::forgetPassword()
 {
     openBox();
     const QString address = email()->text();
-    if (const char* key = firstFailure(
-            {{address.isEmpty(), "emailisrequired"}, {!util::StringUtil::isValidEmail(address), "invalidemailformat"}}))
+    if (const char* key = emailFailure(address))
         return refuse(key);
     btn_submit()->enabled(false);
     formRequest_.begin(
@@ -248,8 +222,7 @@ void LoginDialogFull::resendVerification()
 {
     openBox();
     const QString address = email()->text();
-    if (const char* key = firstFailure(
-            {{address.isEmpty(), "emailisrequired"}, {!util::StringUtil::isValidEmail(address), "invalidemailformat"}}))
+    if (const char* key = emailFailure(address))
         return refuse(key);
     btnResendVerification()->enabled(false);
     const auto ended = [this](const QString& text) {

@@ -1,5 +1,6 @@
 #include "component/account/LoginForm.h"
 
+#include "component/account/AccountFields.h"
 #include "component/account/AccountHandOver.h"
 #include "component/account/AccountStore.h"
 #include "component/kit/MainView.h"
@@ -15,14 +16,6 @@ using services::CustomerServices;
 CustomerServices& service()
 {
     return CustomerServices::getInstance();
-}
-
-QList<ui::Set> shown(std::initializer_list<ui::Control*> controls)
-{
-    QList<ui::Set> sets;
-    for (ui::Control* control : controls)
-        sets << ui::Set{control, "visible", true} << ui::Set{control, "includeInLayout", true};
-    return sets;
 }
 
 } // namespace
@@ -52,15 +45,12 @@ LoginForm::LoginForm()
                                                                  passwordBlock(),
                                                                  messageChangePassword()})
         part->show(false);
-    for (ui::TextField* field : {oldPassword(), password(), repassword()}) {
-        field->masked(true);
+    const AccountFields fields{*email(), *customerName(), *oldPassword(), *password(), *repassword()};
+    fields.setUp([this](ui::TextField& field) { openKeyboard(field); });
+    for (ui::TextField* field : {oldPassword(), password(), repassword()})
         field->maxLength(50);
-    }
-    email()->maxLength(100);
-    customerName()->maxLength(60);
     mobileNo()->maxLength(20);
-    for (ui::TextField* field : {email(), customerName(), mobileNo(), oldPassword(), password(), repassword()})
-        connect(field, &ui::TextField::activated, this, [this, field] { openKeyboard(*field); });
+    connect(mobileNo(), &ui::TextField::activated, this, [this] { openKeyboard(*mobileNo()); });
 
     connect(btnLogin(), &ui::Button::clicked, this, &LoginForm::login);
     connect(btn_submit(), &ui::Button::clicked, this, &LoginForm::submit);
@@ -77,12 +67,6 @@ LoginForm::LoginForm()
     connect(btnChangePassword(), &ui::Button::clicked, this, &LoginForm::changePassword);
     connect(btnLogout(), &ui::Button::clicked, this, &LoginForm::logout);
 
-    const auto emptied = [](std::initializer_list<ui::TextField*> fields) {
-        QList<ui::Set> sets;
-        for (ui::TextField* field : fields)
-            sets << ui::Set{field, "text", QString("")};
-        return sets;
-    };
     defineStates({
         {"login",
          shown({email(), password(), btnLogin(), btnToSignup(), btnToForgetPassword(), btnToResendActivation()})},
@@ -90,14 +74,9 @@ LoginForm::LoginForm()
         {"edit_profile",
          shown({email(), customerName(), mobileNo(), passwordBlock(), oldPassword(), password(), repassword(),
                 messageChangePassword(), btnSave(), btnCancel(), btnChangePassword()}) +
-             emptied({oldPassword(), password(), repassword()}) +
-             QList<ui::Set>{{email(), "readOnly", true},
-                            {email(), "text", QString()},
-                            {customerName(), "text", QString()},
-                            {mobileNo(), "text", QString()}},
-         [this] {
-             email()->text(customer_ ? customer_->email() : QString());
-             customerName()->text(customer_ ? customer_->display_name() : QString());
+             fields.editing() + QList<ui::Set>{{mobileNo(), "text", QString()}},
+         [this, fields] {
+             fields.fill(customer_.get());
              mobileNo()->text(customer_ ? customer_->mobile_no() : QString());
          }},
         {"signup", shown({email(), customerName(), mobileNo(), password(), repassword(), btn_submit(), btnBack()}) +
@@ -214,8 +193,7 @@ void LoginForm::accountAnswered(const QString& typedPassword, bool fromLogin)
 void LoginForm::forgetPassword()
 {
     const QString address = email()->text();
-    if (const char* key = firstFailure(
-            {{address.isEmpty(), "emailisrequired"}, {!util::StringUtil::isValidEmail(address), "invalidemailformat"}}))
+    if (const char* key = emailFailure(address))
         return say(qtTrId(key));
     emailRequest_.begin(
         &CustomerServices::HTTPForgetPasswordCompleted,
@@ -235,8 +213,7 @@ void LoginForm::resendActivation()
 {
     say(qtTrId("pleasewait"));
     const QString address = email()->text();
-    if (const char* key = firstFailure(
-            {{address.isEmpty(), "emailisrequired"}, {!util::StringUtil::isValidEmail(address), "invalidemailformat"}}))
+    if (const char* key = emailFailure(address))
         return say(qtTrId(key));
     const auto ended = [this](const QString& text) {
         say(text);

@@ -38,11 +38,11 @@ TEST_F(AccountPageTest, LogsInAndHandsOnToTheMenuAndTheChatButNotTheMessenger)
     EXPECT_EQ(page.currentState(), "login");
     fill("email", "viewer@zelvo.test");
     stage.tap("password");
-    EXPECT_FALSE(view.bar.visible()) << "the keyboard covers the control bar";
+    EXPECT_FALSE(view.bar()->visible()) << "the keyboard covers the control bar";
     stage.type("zelvo");
     stage.tap("btnDone");
     stage.settle();
-    EXPECT_TRUE(view.bar.visible());
+    EXPECT_TRUE(view.bar()->visible());
     stage.tap("btnLogin");
     ASSERT_EVENTUALLY(message() == "The e-mail address or the password is not right.")
         << "a short password is sent: the page checks no length at login";
@@ -213,7 +213,7 @@ TEST_F(AccountPageTest, LogsOutThroughTheMainView)
     logIn("viewer@zelvo.test", "zelvo-demo-1");
     show();
     stage.tap("btnLogout");
-    EXPECT_EQ(view.logouts, 1);
+    EXPECT_EQ(view.count("doLogout"), 1);
     EXPECT_EQ(page.currentState(), "login");
     EXPECT_EQ(core::UserActivity::getInstance().getCustomer(), nullptr);
 }

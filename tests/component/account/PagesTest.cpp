@@ -63,14 +63,16 @@ TEST_F(PagesTest, HistoryRowsTellWhatWasWatchedAndPlayItAgain)
     stage.tap(support::Stage::find("btnPlay", *row(0)));
     stage.tap("row2");
     stage.tap(support::Stage::find("btnPlayPip", *row(2)));
-    ASSERT_EQ(view.plays.size(), 2);
-    EXPECT_EQ(view.plays[0].channelId, "101");
-    EXPECT_EQ(view.plays[0].channelType, 2);
-    EXPECT_TRUE(view.plays[0].programId.isNull()) << "a channel plays live";
-    EXPECT_FALSE(view.plays[0].pip);
-    EXPECT_EQ(view.plays[1].channelType, 5);
-    EXPECT_EQ(view.plays[1].programId, "5001");
-    EXPECT_TRUE(view.plays[1].pip);
+    const auto plays = view.plays();
+    ASSERT_EQ(plays.size(), 2);
+    EXPECT_EQ(plays[0].channel->channel_id(), "101");
+    EXPECT_EQ(plays[0].channel->channel_type_id(), 2);
+    EXPECT_FALSE(plays[0].program) << "a channel plays live";
+    EXPECT_FALSE(plays[0].pip());
+    EXPECT_EQ(plays[1].channel->channel_type_id(), 5);
+    ASSERT_TRUE(plays[1].program);
+    EXPECT_EQ(plays[1].program->program_id(), "5001");
+    EXPECT_TRUE(plays[1].pip());
 }
 
 TEST_F(PagesTest, GroupTicksFollowTapsAtOnce)
@@ -132,7 +134,7 @@ TEST_F(PagesTest, SettingsTakeEffectAtOnceAndTheLanguageSwitchesTheTexts)
 
     stage.tap("audioClickSettingList");
     EXPECT_FALSE(core::UserActivity::getInstance().getAudioClickPref());
-    EXPECT_EQ(view.soundChanges, 1);
+    EXPECT_EQ(view.count("changeClickSoundEffect"), 1);
 
     page.fontSize()->move(23.7);
     EXPECT_EQ(core::UserActivity::getInstance().getFontSize(), 23) << "saved without its fraction";

@@ -91,7 +91,8 @@ TEST_F(Pages, WithUnsubscriptionThePagePaysForAnotherPlanAndCancelsTheCurrentOne
     stage.type("Ada");
     stage.tap("btnSubscribe");
     ASSERT_EVENTUALLY(page.currentState() == "subscription");
-    EXPECT_EQ(view.calls.mid(0, 2), QStringList({"onAlert Please Wait...", "closeAlert"}));
+    EXPECT_EQ(view.callNames().mid(0, 2), QStringList({"onAlert", "closeAlert"}));
+    EXPECT_EQ(view.calls.at(0).text, "Please Wait...");
     EXPECT_FALSE(view.box.isOpen());
     EXPECT_EQ(page.message(), "You are now subsribed to Annual\nValid for 365 days\nThanks You");
     stage.settle();
@@ -103,7 +104,7 @@ TEST_F(Pages, WithUnsubscriptionThePagePaysForAnotherPlanAndCancelsTheCurrentOne
     stage.tap(stage.find("btnSubscribe", *stage.find("plan2")));
     ASSERT_EVENTUALLY(page.message() == "Unsubscribe Completed");
     EXPECT_FALSE(service().currentSubscribed());
-    EXPECT_TRUE(view.calls.contains("clearScreen"));
+    EXPECT_TRUE(view.callNames().contains("clearScreen"));
     EXPECT_EQ(view.box.message(), "Unsubscribe Completed\nApplication will now exit");
     const auto sent = servers.http().receivedAt("/customer/unsubscribe");
     ASSERT_EQ(sent.size(), 1);

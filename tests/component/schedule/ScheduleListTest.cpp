@@ -1,5 +1,5 @@
 #include "component/schedule/ScheduleList.h"
-#include "PanelTest.h"
+#include "../PanelTest.h"
 #include "services/AppsServices.h"
 #include "services/VodServices.h"
 

@@ -49,6 +49,7 @@ CatalogueTest::CatalogueTest()
         return new FakeVideoPurchase(owner);
     };
     FakeVideoPurchase::made = 0;
+    main.setCurrentState("vodViewState");
     stage.show(main);
 }
 
@@ -61,8 +62,7 @@ CatalogueTest::~CatalogueTest()
 
 void CatalogueTest::show(QQuickItem& screen)
 {
-    screen.setParentItem(&main);
-    screen.setSize(main.size());
+    main.hold(screen);
     stage.settle();
 }
 

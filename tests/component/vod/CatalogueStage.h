@@ -1,7 +1,6 @@
 #pragma once
 
 #include "component/CatalogueDialogs.h"
-#include "component/kit/MainView.h"
 #include "core/UserActivity.h"
 #include "demo/Servers.h"
 #include "platform/ui/Popup.h"
@@ -9,78 +8,11 @@
 #include "support/Stage.h"
 #include "support/Waiting.h"
 #include "support/client/ServiceClient.h"
+#include "support/mainview/FakeMainView.h"
 
 // What the catalogue's screens need around them in a test: a main view that records what they ask of it, and the
 // dialogs of the account and billing areas, small but real enough to be tapped through.
 namespace vodtest {
-
-struct PlayRequest {
-    std::shared_ptr<model::Channel> channel;
-    std::shared_ptr<model::Program> program;
-    bool pip = false;
-};
-
-class FakeMainView : public ui::Screen, public kit::MainView {
-    Q_OBJECT
-    QML_ELEMENT
-public:
-    FakeMainView() = default;
-
-    QList<PlayRequest> plays;
-    QStringList alerts;
-    QList<std::pair<QString, QString>> webPages;
-    int closedVodView = 0;
-
-    QQuickItem* item() override { return this; }
-    const QString& currentState() const override { return state_; }
-    void setCurrentState(const QString& name) override { state_ = name.isEmpty() ? QString("default") : name; }
-    ui::Control& playerControl() override { return bar_; }
-    ui::Button& btnChannel() override { return channel_; }
-    ui::Button& btnSchedule() override { return other_; }
-    ui::Button& btnVodDetail() override { return other_; }
-    ui::Button& btnChat() override { return other_; }
-    ui::Button& btnUser() override { return other_; }
-    ui::Button& btnSetting() override { return other_; }
-    component::CustomerMenu* customerMenuComponent() override { return nullptr; }
-    component::Chat* publicChat() override { return nullptr; }
-    messenger::IndexView* chatComponent() override { return nullptr; }
-    void play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int, double) override
-    {
-        plays.push_back({std::move(channel), std::move(program), false});
-    }
-    void playPip(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int, double) override
-    {
-        plays.push_back({std::move(channel), std::move(program), true});
-    }
-    void stop() override {}
-    void playResume() override {}
-    void viewChannelSchedule(std::shared_ptr<model::Channel>) override {}
-    void viewVideoList(const QVariantMap&) override {}
-    void contentDetail() override {}
-    void openVodView() override { setCurrentState("vodViewState"); }
-    void closeVodView() override
-    {
-        ++closedVodView;
-        setCurrentState("default");
-    }
-    void showMiscellaneous(const QString&) override {}
-    void openWeb(const QString& title, const QString& url) override { webPages.push_back({title, url}); }
-    void openBuyDialog(std::shared_ptr<model::Content>) override {}
-    void openBroadcastView() override {}
-    void clearScreen() override {}
-    void changeClickSoundEffect() override {}
-    void showAlert(const QString& message, bool, bool) override { alerts.push_back(message); }
-    void onAlert(const QString& message, bool, bool, std::function<void()>) override { alerts.push_back(message); }
-    void closeAlert() override {}
-    void onLogout() override {}
-    void doLogout() override {}
-
-private:
-    QString state_ = "vodViewState";
-    ui::Control bar_{this};
-    ui::Button channel_{this};
-    ui::Button other_{this};
-};
 
 /// The small login dialog: its one button logs the first demo account in through the service and closes with
 /// commit once that customer is stored.
@@ -139,7 +71,7 @@ protected:
     void logIn();
 
     support::Stage stage;
-    FakeMainView main;
+    support::FakeMainView main;
 };
 
 } // namespace vodtest

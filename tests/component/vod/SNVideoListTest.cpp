@@ -39,14 +39,14 @@ TEST_F(PartnerList, ListsACategoryAndPlaysAVideoThroughItsChannel)
     list.programVodList()->select(0);
     EXPECT_EQ(list.currentState(), "videoDetail");
     stage.tap("btnPlayVod");
-    EXPECT_TRUE(main.plays.empty()) << "nothing plays without a channel";
+    EXPECT_TRUE(main.plays().empty()) << "nothing plays without a channel";
 
     auto channel = std::make_shared<model::Channel>();
     channel->channel_type_id(4);
     list.channel(channel);
     stage.tap("btnPlayPipVod");
-    ASSERT_EQ(main.plays.size(), 1);
-    EXPECT_TRUE(main.plays[0].pip);
+    ASSERT_EQ(main.plays().size(), 1);
+    EXPECT_TRUE(main.plays()[0].pip());
     EXPECT_EQ(channel->video_url(), list.program()->video_url());
 
     // A tap on the frame steps back, a second closes the panel.

@@ -166,21 +166,21 @@ TEST_F(ProductList, FreeAndBoughtVideosPlayAtOnceAndPaidOnesAfterThePurchase)
     // Before any subscription check every video plays.
     choose(paid);
     stage.tap(stage.find("btnPlayTile", *stage.find("product" + QString::number(paid))));
-    ASSERT_EQ(main.plays.size(), 1);
-    EXPECT_EQ(main.plays[0].channel->channel_id(), "-1");
-    EXPECT_EQ(main.plays[0].channel->channel_type_id(), 5);
-    EXPECT_EQ(main.plays[0].program->program_id(), list.content()->content_id());
+    ASSERT_EQ(main.plays().size(), 1);
+    EXPECT_EQ(main.plays()[0].channel->channel_id(), "-1");
+    EXPECT_EQ(main.plays()[0].channel->channel_type_id(), 5);
+    EXPECT_EQ(main.plays()[0].program->program_id(), list.content()->content_id());
 
     holding({});
     choose(free);
     list.play();
-    EXPECT_EQ(main.plays.size(), 2);
+    EXPECT_EQ(main.plays().size(), 2);
 
     holding({ProductServices::getInstance().productList()->at(paid)->content_id()}, "1");
     choose(paid);
     EXPECT_FALSE(list.isSubscribed());
     list.play();
-    EXPECT_EQ(main.plays.size(), 2) << "an expired purchase does not count";
+    EXPECT_EQ(main.plays().size(), 2) << "an expired purchase does not count";
     ASSERT_TRUE(stage.showing("btnFakeCancel"));
     stage.tap("btnFakeCancel");
     EXPECT_TRUE(servers.http().receivedAt("purchase/provider").empty());
@@ -192,15 +192,15 @@ TEST_F(ProductList, FreeAndBoughtVideosPlayAtOnceAndPaidOnesAfterThePurchase)
     EXPECT_EQ(servers.http().receivedAt("purchase/provider").size(), 1);
     EXPECT_EQ(vodtest::FakeVideoPurchase::lastOrder.content, list.content());
     stage.tap("btnFakePay");
-    ASSERT_EQ(main.plays.size(), 3);
-    EXPECT_TRUE(main.plays[2].pip) << "bought from the picture-in-picture icon, played there";
+    ASSERT_EQ(main.plays().size(), 3);
+    EXPECT_TRUE(main.plays()[2].pip()) << "bought from the picture-in-picture icon, played there";
 
     holding({list.content()->content_id()});
     choose(free);
     choose(paid);
     EXPECT_TRUE(list.isSubscribed());
     list.play();
-    EXPECT_EQ(main.plays.size(), 4);
+    EXPECT_EQ(main.plays().size(), 4);
 }
 
 TEST_F(ProductList, SearchesAndShares)
@@ -225,8 +225,8 @@ TEST_F(ProductList, SearchesAndShares)
     EXPECT_EQ(shared.queryItemValue("title", QUrl::FullyDecoded), "Tom & Jerry");
     EXPECT_EQ(shared.queryItemValue("descr", QUrl::FullyDecoded).size(), 200);
     list.shareFacebook();
-    ASSERT_EQ(main.webPages.size(), 1);
-    EXPECT_EQ(main.webPages[0].first, "Facebook Share");
+    ASSERT_EQ(main.count("openWeb"), 1);
+    EXPECT_EQ(main.callsTo("openWeb").at(0).text, "Facebook Share");
 
     stage.tap("btnClose");
     EXPECT_EQ(main.currentState(), "default");

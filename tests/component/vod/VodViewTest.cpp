@@ -269,18 +269,18 @@ TEST_F(Catalogue, ADetailPlaysTheContentItsTrailerAndARelatedItem)
     const QString channelId = shown->channel_id();
 
     stage.tap("btnPlay");
-    ASSERT_EQ(main.plays.size(), 1);
-    EXPECT_FALSE(main.plays[0].pip);
-    EXPECT_EQ(main.plays[0].channel->channel_id(), channelId);
-    EXPECT_EQ(main.plays[0].channel->channel_type_id(), 5);
-    EXPECT_EQ(main.plays[0].program->program_id(), shown->content_id());
+    ASSERT_EQ(main.plays().size(), 1);
+    EXPECT_FALSE(main.plays()[0].pip());
+    EXPECT_EQ(main.plays()[0].channel->channel_id(), channelId);
+    EXPECT_EQ(main.plays()[0].channel->channel_type_id(), 5);
+    EXPECT_EQ(main.plays()[0].program->program_id(), shown->content_id());
     EXPECT_EQ(main.currentState(), "default") << "playing closes the browser";
 
     main.setCurrentState("vodViewState");
     if (shown->trailer()) {
         stage.tap("btnPlayTrailerPip");
-        EXPECT_TRUE(main.plays.last().pip);
-        EXPECT_EQ(main.plays.last().program->program_id(), shown->trailer()->content_id());
+        EXPECT_TRUE(main.plays().last().pip());
+        EXPECT_EQ(main.plays().last().program->program_id(), shown->trailer()->content_id());
         main.setCurrentState("vodViewState");
     }
 
@@ -294,8 +294,8 @@ TEST_F(Catalogue, ADetailPlaysTheContentItsTrailerAndARelatedItem)
     const auto asked = servers.http().receivedAt("vod/content_related_detail").last().fields;
     EXPECT_EQ(asked.value("content_related_id"), related->content_related_id());
     stage.tap("btnPlay");
-    EXPECT_EQ(main.plays.last().program->program_id(), related->content_related_id());
-    EXPECT_EQ(main.plays.last().channel->channel_id(), channelId) << "under the first content's channel";
+    EXPECT_EQ(main.plays().last().program->program_id(), related->content_related_id());
+    EXPECT_EQ(main.plays().last().channel->channel_id(), channelId) << "under the first content's channel";
 }
 
 TEST_F(Catalogue, CommentsNeedALoginAndARefusedOneIsNotShownAsMade)
@@ -378,16 +378,16 @@ TEST_F(Catalogue, AChannelDetailPlaysForALoggedInViewer)
     EXPECT_EQ(detail->content()->channel_id(), channel->content_id());
 
     stage.tap("btnPlay");
-    EXPECT_TRUE(main.plays.empty());
+    EXPECT_TRUE(main.plays().empty());
     ASSERT_TRUE(stage.showing("btnFakeLogin"));
     stage.tap("btnFakeLogin");
     ASSERT_EVENTUALLY(component::customerLoggedIn());
     stage.tap("btnPlayPip");
-    ASSERT_EQ(main.plays.size(), 1);
-    EXPECT_TRUE(main.plays[0].pip);
-    EXPECT_EQ(main.plays[0].channel->channel_id(), channel->content_id());
-    EXPECT_EQ(main.plays[0].channel->channel_type_id(), 1);
-    EXPECT_FALSE(main.plays[0].program);
+    ASSERT_EQ(main.plays().size(), 1);
+    EXPECT_TRUE(main.plays()[0].pip());
+    EXPECT_EQ(main.plays()[0].channel->channel_id(), channel->content_id());
+    EXPECT_EQ(main.plays()[0].channel->channel_type_id(), 1);
+    EXPECT_FALSE(main.plays()[0].program);
     EXPECT_EQ(main.currentState(), "default");
 }
 
@@ -406,7 +406,7 @@ TEST_F(Catalogue, LogsInAndOutOnTheDeviceOnly)
     EXPECT_TRUE(servers.http().received().empty());
 
     stage.tap("btnVodView");
-    EXPECT_EQ(main.closedVodView, 1);
+    EXPECT_EQ(main.count("closeVodView"), 1);
 }
 
 TEST(Poster, AReusedTileNeverShowsTheItemItShowedBefore)

@@ -1,5 +1,4 @@
 #include "../ChatFixture.h"
-#include "FakeMainView.h"
 
 #include "component/kit/VirtualKeyboard.h"
 #include "messenger/components/AlertDialog.h"
@@ -13,6 +12,7 @@
 #include "platform/av/Microphone.h"
 #include "platform/base/Instance.h"
 #include "support/Stage.h"
+#include "support/mainview/FakeMainView.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -57,7 +57,7 @@ protected:
     void makePanel()
     {
         panel = new IndexView;
-        view.panel = panel;
+        view.messengerPanel = panel;
         panel->setParentItem(&view);
         panel->setSize(view.size());
         stage.settle();
@@ -106,7 +106,7 @@ protected:
     }
 
     support::Stage stage;
-    messengertest::FakeMainView view;
+    support::FakeMainView view;
     IndexView* panel = nullptr;
 };
 

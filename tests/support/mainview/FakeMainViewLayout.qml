@@ -1,5 +1,5 @@
 import QtQuick
-import messengertest
+import support
 
 Item {
     required property FakeMainView screen

@@ -4,9 +4,11 @@
 
 #include <QStringList>
 
-// A main view for the tests of the panels: it holds them as the real one does and records what they ask of it.
-namespace componenttest {
+namespace support {
 
+/// A main view for the screens that sit in one, in tests and gallery scenes: it holds them as the real one does,
+/// keeps its view state and its toggles, and records each call that its controller would carry out, which does
+/// nothing else but open and close the video browser's state.
 class FakeMainView : public ui::Screen, public kit::MainView {
     Q_OBJECT
     QML_ELEMENT
@@ -27,21 +29,30 @@ public:
         int playListIdx = 0;
         double seekTime = 0;
         QVariantMap params;
+        /// The message, the page id or the web page's title.
         QString text;
+        QString url;
+
+        /// Of a play: whether it was for the picture-in-picture window.
+        bool pip() const { return name == QLatin1String("playPip"); }
     };
     QList<Call> calls;
 
-    QStringList callNames() const
-    {
-        QStringList names;
-        for (const Call& call : calls)
-            names << call.name;
-        return names;
-    }
+    QStringList callNames() const;
+    QList<Call> callsTo(const QString& name) const;
+    int count(const QString& name) const { return int(callsTo(name).size()); }
+    /// The calls of `play` and `playPip`, in their order.
+    QList<Call> plays() const;
+
+    /// What `chatComponent` gives.
+    messenger::IndexView* messengerPanel = nullptr;
+
+    /// Puts `screen` in the view, filling it.
+    void hold(QQuickItem& screen);
 
     QQuickItem* item() override { return this; }
     const QString& currentState() const override { return state_; }
-    void setCurrentState(const QString& name) override { state_ = name.isEmpty() ? "default" : name; }
+    void setCurrentState(const QString& name) override { state_ = name.isEmpty() ? QString("default") : name; }
 
     ui::Control& playerControl() override { return *bar(); }
     ui::Button& btnChannel() override { return *channelToggle(); }
@@ -53,30 +64,21 @@ public:
 
     component::CustomerMenu* customerMenuComponent() override { return nullptr; }
     component::Chat* publicChat() override { return nullptr; }
-    messenger::IndexView* chatComponent() override { return nullptr; }
+    messenger::IndexView* chatComponent() override { return messengerPanel; }
 
     void play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,
-              double seekTime) override
-    {
-        calls.push_back({"play", channel, program, playListIdx, seekTime});
-    }
+              double seekTime) override;
     void playPip(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,
-                 double seekTime) override
-    {
-        calls.push_back({"playPip", channel, program, playListIdx, seekTime});
-    }
+                 double seekTime) override;
     void stop() override { record("stop"); }
     void playResume() override { record("playResume"); }
-    void viewChannelSchedule(std::shared_ptr<model::Channel> channel) override
-    {
-        calls.push_back({"viewChannelSchedule", channel});
-    }
-    void viewVideoList(const QVariantMap& params) override { calls.push_back({"viewVideoList", {}, {}, 0, 0, params}); }
+    void viewChannelSchedule(std::shared_ptr<model::Channel> channel) override;
+    void viewVideoList(const QVariantMap& params) override;
     void contentDetail() override { record("contentDetail"); }
-    void openVodView() override { record("openVodView"); }
-    void closeVodView() override { record("closeVodView"); }
+    void openVodView() override;
+    void closeVodView() override;
     void showMiscellaneous(const QString& id) override { record("showMiscellaneous", id); }
-    void openWeb(const QString& title, const QString& url) override { record("openWeb", title + " " + url); }
+    void openWeb(const QString& title, const QString& url) override;
     void openBuyDialog(std::shared_ptr<model::Content>) override { record("openBuyDialog"); }
     void openBroadcastView() override { record("openBroadcastView"); }
     void clearScreen() override { record("clearScreen"); }
@@ -87,10 +89,11 @@ public:
     void onLogout() override { record("onLogout"); }
     void doLogout() override { record("doLogout"); }
 
-private:
-    void record(const QString& name, const QString& text = {}) { calls.push_back({name, {}, {}, 0, 0, {}, text}); }
+protected:
+    void record(const QString& name, const QString& text = {});
 
+private:
     QString state_ = "default";
 };
 
-} // namespace componenttest
+} // namespace support

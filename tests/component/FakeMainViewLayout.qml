@@ -1,6 +1,0 @@
-import QtQuick
-import componenttest
-
-Item {
-    required property FakeMainView screen
-}

@@ -1,6 +1,0 @@
-import QtQuick
-import accounttest
-
-Item {
-    required property FakeMainView screen
-}

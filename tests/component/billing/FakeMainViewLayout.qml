@@ -1,6 +1,0 @@
-import QtQuick
-import billingtest
-
-Item {
-    required property FakeMainView screen
-}

@@ -1,7 +1,0 @@
-import QtQuick
-import vodtest
-
-Rectangle {
-    required property FakeMainView screen
-    color: "black"
-}
