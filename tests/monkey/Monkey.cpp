@@ -64,8 +64,9 @@ const char* const wrongBodies[] = {
 
 } // namespace
 
-Monkey::Monkey(std::uint64_t seed, QQuickWindow& window, support::ManualClock& clock, demo::HttpServer& http)
-    : random_(seed), window_(window), clock_(clock), http_(http)
+Monkey::Monkey(std::uint64_t seed, QQuickWindow& window, support::ManualClock& clock, demo::HttpServer& http,
+               demo::MediaServer& media)
+    : random_(seed), window_(window), clock_(clock), http_(http), media_(media)
 {
 }
 
@@ -87,8 +88,10 @@ std::string Monkey::step()
         return signIn();
     if (roll < 82)
         return jumpClock();
-    if (roll < 92)
+    if (roll < 90)
         return upsetServer();
+    if (roll < 92)
+        return slowMedia();
     return wait();
 }
 
@@ -321,8 +324,17 @@ std::string Monkey::upsetServer()
     return what;
 }
 
+std::string Monkey::slowMedia()
+{
+    static const qint64 rates[] = {0, 0, 500, 20'000, 150'000, 1'000'000};
+    const qint64 rate = pick(rates);
+    media_.setThrottle(rate);
+    return rate ? "media at " + std::to_string(rate) + " bytes/s" : std::string("media at full speed");
+}
+
 void Monkey::mendServers()
 {
+    media_.setThrottle(0);
     for (const QString& path : std::as_const(pathList_)) {
         http_.setFault(path, {});
         http_.setFault(path.section('/', 0, 1) + '/', {});

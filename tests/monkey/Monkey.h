@@ -1,6 +1,7 @@
 #pragma once
 
 #include "demo/HttpServer.h"
+#include "demo/media/MediaServer.h"
 #include "support/ManualClock.h"
 
 #include <QQuickWindow>
@@ -16,7 +17,8 @@ namespace monkey {
 /// late, wrongly, not at all or with a failure.
 class Monkey {
 public:
-    Monkey(std::uint64_t seed, QQuickWindow& window, support::ManualClock& clock, demo::HttpServer& http);
+    Monkey(std::uint64_t seed, QQuickWindow& window, support::ManualClock& clock, demo::HttpServer& http,
+           demo::MediaServer& media);
 
     /// Does one thing and says what it did.
     std::string step();
@@ -34,6 +36,8 @@ private:
     std::string type();
     std::string jumpClock();
     std::string upsetServer();
+    /// Makes the media server's lines slow, down to a trickle, or fast again.
+    std::string slowMedia();
     std::string wait();
     /// Signs in with one of the stand-ins' accounts where a login form is on show, as a viewer who knows one would:
     /// random typing rarely gets past the login, and most of the client lies behind it.
@@ -63,6 +67,7 @@ private:
     QQuickWindow& window_;
     support::ManualClock& clock_;
     demo::HttpServer& http_;
+    demo::MediaServer& media_;
     /// What was tappable at the last tap: a viewer mostly taps what has just opened.
     QSet<const QQuickItem*> seen_;
     QSet<QString> paths_;

@@ -61,7 +61,7 @@ TEST_F(MonkeyTest, AViewerWhoDoesAnythingWhileTheServersMisbehaveMeetsNoFault)
     ASSERT_EVENTUALLY(splash.mainView() && splash.mainView()->controller());
     stage.settle();
 
-    monkey::Monkey monkey(seed, stage.window(), clock, servers.http());
+    monkey::Monkey monkey(seed, stage.window(), clock, servers.http(), servers.media());
     monkey::StepLog log(seed);
     for (int step = 1; step <= steps; ++step) {
         const std::string what = monkey.step();
