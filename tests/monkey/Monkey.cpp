@@ -92,6 +92,8 @@ std::string Monkey::step()
         return upsetServer();
     if (roll < 92)
         return slowMedia();
+    if (roll < 93)
+        return turn();
     return wait();
 }
 
@@ -131,6 +133,11 @@ std::string Monkey::tapItem()
     const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     const std::string what = "tap " + describe(item) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y());
     QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, at);
+    // An impatient finger taps again before the first tap's work is done.
+    if (below(8) == 0) {
+        QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, at);
+        return "double " + what;
+    }
     return what;
 }
 
@@ -339,6 +346,19 @@ void Monkey::mendServers()
         http_.setFault(path, {});
         http_.setFault(path.section('/', 0, 1) + '/', {});
     }
+}
+
+std::string Monkey::turn()
+{
+    static const QSize shapes[] = {{1280, 720}, {720, 1280}, {1024, 768}, {800, 480}, {480, 800}};
+    const QSize shape = pick(shapes);
+    const QSize before = window_.size();
+    window_.resize(shape);
+    const auto children = window_.contentItem()->childItems();
+    for (QQuickItem* child : children)
+        if (child->size() == QSizeF(before))
+            child->setSize(shape);
+    return "turn to " + std::to_string(shape.width()) + "x" + std::to_string(shape.height());
 }
 
 std::string Monkey::wait()

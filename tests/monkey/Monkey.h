@@ -39,6 +39,8 @@ private:
     /// Makes the media server's lines slow, down to a trickle, or fast again.
     std::string slowMedia();
     std::string wait();
+    /// Turns the device: the window takes another shape, and what fills it follows.
+    std::string turn();
     /// Signs in with one of the stand-ins' accounts where a login form is on show, as a viewer who knows one would:
     /// random typing rarely gets past the login, and most of the client lies behind it.
     std::string signIn();
