@@ -239,13 +239,18 @@ TEST_F(PlaybackTest, LeavesNoThreadBehindAcrossManyChannelChanges)
 {
     const auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).count(); };
     const Tags stream = avtest::testStream(0.5);
-    const auto before = threads();
-    for (int change = 0; change < 30; ++change) {
+    const auto change = [&] {
         av::Playback channel;
         for (const auto& tag : stream)
             channel.push(tag.kind, tag.timestampMs, tag.payload);
         ASSERT_EVENTUALLY(!channel.frame().isNull());
-    }
+    };
+    // Threads that a process starts once, at its first thread (a sanitizer's, a library's), come with the first.
+    change();
+    support::processEvents();
+    const auto before = threads();
+    for (int changes = 1; changes < 30; ++changes)
+        change();
     support::processEvents();
     EXPECT_EQ(threads(), before);
 }

@@ -117,13 +117,15 @@ TEST_F(ChatSession, LogsInOverStartTlsWithTheResourceAndThePresenceGiven)
 
 TEST_F(ChatSession, RefusedLoginsSayWhy)
 {
+    // Each end comes from what the server says, however long a loaded machine takes to say it.
+    support::ManualClock clock;
     Client& wrongPassword = login("alice", "talkden", "wrong");
     Client& unknownUser = login("nobody");
     Client& noServer = *clients.emplace_back(std::make_unique<Client>());
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    noServer.session.setServer("127.0.0.1:" + QString::number(closed.serverPort()));
-    closed.close();
+    // A port bound without listening refuses connections, and no other program is given it meanwhile.
+    QTcpSocket refusing;
+    ASSERT_TRUE(refusing.bind(QHostAddress::LocalHost, 0));
+    noServer.session.setServer("127.0.0.1:" + QString::number(refusing.localPort()));
     noServer.session.login(server->jid("alice"), password, "talkden");
 
     ASSERT_EVENTUALLY(!wrongPassword.recorder.ends.empty() && !unknownUser.recorder.ends.empty() &&
@@ -272,6 +274,8 @@ TEST_F(ChatSession, LoggingInElsewhereEndsTheOtherLogin)
 
 TEST_F(ChatSession, NoticesAKilledServerAndLogsInOnceItIsBack)
 {
+    // The ends are the lost connection's, not the answer limit's on a loaded machine.
+    support::ManualClock clock;
     Client& alice = loggedIn("alice");
     server->kill();
     ASSERT_EVENTUALLY(!alice.recorder.ends.empty());

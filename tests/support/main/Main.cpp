@@ -48,6 +48,12 @@ void failOnQmlWarnings(QtMsgType type, const QMessageLogContext& context, const 
 
 } // namespace
 
+/// Under ThreadSanitizer the accesses that system libraries make are theirs: it cannot see the locks inside them.
+extern "C" const char* __tsan_default_options()
+{
+    return "ignore_noninstrumented_modules=1";
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);

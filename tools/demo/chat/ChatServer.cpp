@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonDocument>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QUuid>
@@ -23,13 +22,15 @@ constexpr auto startLimit = 20s;
 constexpr auto toolLimit = 60s;
 constexpr auto commandLimit = 5s;
 
-/// Two distinct free ports: the probes hold theirs until both are known.
-std::pair<quint16, quint16> freePorts()
+/// A free loopback port, kept by a socket bound to it that does not listen. The server shares it (both reuse the
+/// address), and meanwhile no other program is given it: not while the server starts, nor while it is down, when a
+/// connection to it is refused as by a host without a server.
+std::unique_ptr<QTcpSocket> holdPort()
 {
-    QTcpServer first, second;
-    if (!first.listen(QHostAddress::LocalHost) || !second.listen(QHostAddress::LocalHost))
-        return {0, 0};
-    return {first.serverPort(), second.serverPort()};
+    auto hold = std::make_unique<QTcpSocket>();
+    if (!hold->bind(QHostAddress::LocalHost, 0, QAbstractSocket::ReuseAddressHint))
+        return nullptr;
+    return hold;
 }
 
 bool write(const QString& path, const QByteArray& content)
@@ -103,10 +104,13 @@ bool ChatServer::prepare()
         return true;
     if (!folder_.isValid())
         return error_ = "no temporary folder: " + folder_.errorString(), false;
-    std::tie(port_, controlPort_) = freePorts();
-    controlSecret_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    if (port_ == 0 || controlPort_ == 0)
+    portHold_ = holdPort();
+    controlPortHold_ = holdPort();
+    if (!portHold_ || !controlPortHold_)
         return error_ = "no free port on loopback", false;
+    port_ = portHold_->localPort();
+    controlPort_ = controlPortHold_->localPort();
+    controlSecret_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
 
     const QString certs = folder_.filePath("certs");
     const QString modules = folder_.filePath("modules");

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QTcpSocket;
+
 namespace demo {
 
 /// The chat server: Prosody on loopback, run from a folder of its own with a certificate from a CA made for it, and
@@ -63,6 +65,9 @@ private:
     Options options_;
     QTemporaryDir folder_;
     std::unique_ptr<QProcess> server_;
+    // The ports stay this server's from the first start to the end, through kills and restarts.
+    std::unique_ptr<QTcpSocket> portHold_;
+    std::unique_ptr<QTcpSocket> controlPortHold_;
     quint16 port_ = 0;
     quint16 controlPort_ = 0;
     QString controlSecret_;
