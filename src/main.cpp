@@ -9,7 +9,9 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -52,6 +54,13 @@ int main(int argc, char** argv)
     options.process(application);
     core::MainController::launchArguments = options.positionalArguments();
 
+    // The walk starts as a first start does, in a home of its own unless one is named.
+    std::optional<QTemporaryDir> walkHome;
+    if (options.isSet(walkthrough) && qEnvironmentVariableIsEmpty("ZELVO_HOME")) {
+        walkHome.emplace();
+        qputenv("ZELVO_HOME", walkHome->path().toUtf8());
+    }
+
     if (QGuiApplication::platformName() == "offscreen" || !hasGpu())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
@@ -69,7 +78,10 @@ int main(int argc, char** argv)
 
     std::unique_ptr<zelvo::Walkthrough> walk;
     if (options.isSet(walkthrough))
-        walk = std::make_unique<zelvo::Walkthrough>(window, splash, options.value(walkthrough));
+        walk = std::make_unique<zelvo::Walkthrough>(
+            window, splash, options.value(walkthrough),
+            zelvo::Walkthrough::Account{qEnvironmentVariable("ZELVO_WALKTHROUGH_EMAIL"),
+                                        qEnvironmentVariable("ZELVO_WALKTHROUGH_PASSWORD")});
     window.show();
     return QGuiApplication::exec();
 }

@@ -31,7 +31,7 @@ Rectangle {
             objectName: "playerView"
             anchors.fill: parent
         }
-        TapHandler { onTapped: layout.screen.tapVideo() }
+        MouseArea { anchors.fill: parent; onClicked: layout.screen.tapVideo() }
     }
     Item {
         objectName: "appsImage"
@@ -70,7 +70,7 @@ Rectangle {
                 GradientStop { position: 1; color: Theme.scrim }
             }
         }
-        TapHandler { onTapped: layout.screen.tapVideo() }
+        MouseArea { anchors.fill: parent; onClicked: layout.screen.tapVideo() }
     }
 
     // The advert ticker, over the top of the video.
@@ -260,7 +260,9 @@ Rectangle {
     // The picture-in-picture window.
     Item {
         objectName: "pipComponent"
+        // Above the control bar, never over its toggles.
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spacingLarge }
+        anchors.bottomMargin: Theme.spacingLarge + layout.barRoom
         width: parent.width * 0.3
         height: width * 9 / 16
         visible: layout.screen.pipComponent.visible
