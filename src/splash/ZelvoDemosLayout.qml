@@ -71,9 +71,11 @@ Rectangle {
             Layout.fillWidth: true
             spacing: Theme.spacing
 
+            // Nothing is under way once the way to try again shows.
             BusyLook {
                 control: layout.screen.progressIndicator
                 Layout.alignment: Qt.AlignHCenter
+                visible: !layout.screen.btnTryAgain.visible
             }
             LabelLook {
                 control: layout.screen.message

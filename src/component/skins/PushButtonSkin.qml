@@ -9,6 +9,8 @@ T.AbstractButton {
 
     required property Button control
     property string picture
+    // The bar's main action wears the accent; a secondary one, such as stop, a quiet backing beside it.
+    property bool primary: true
     readonly property real baseGradientOpacity: 0.85
     readonly property real baseContentOpacity: 1
     property real gradientOpacity: baseGradientOpacity
@@ -34,7 +36,13 @@ T.AbstractButton {
     background: Rectangle {
         objectName: "background"
         radius: width / 2
-        gradient: Gradient {
+        color: Theme.surfaceRaised
+        border.color: look.primary ? "transparent" : Theme.stroke
+        opacity: look.primary ? 1 : look.gradientOpacity
+        gradient: !look.primary ? null : accentGradient
+
+        Gradient {
+            id: accentGradient
             GradientStop {
                 objectName: "gradientStop"
                 position: 0
@@ -51,7 +59,7 @@ T.AbstractButton {
             objectName: "picture"
             anchors.centerIn: parent
             glyph: look.picture
-            color: Theme.onAccent
+            color: look.primary ? Theme.onAccent : Theme.text
         }
         Item { objectName: "iconDisplay" }
         Text {
