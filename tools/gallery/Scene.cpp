@@ -5,6 +5,9 @@
 #include "support/ManualClock.h"
 #include "support/Waiting.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <algorithm>
 
 namespace gallery {
@@ -43,10 +46,15 @@ Context::~Context()
 
 void Context::advance(std::chrono::milliseconds span)
 {
-    if (clock_)
+    if (clock_) {
         clock_->advance(span);
-    else
-        (void)support::eventually([] { return false; }, span);
+        return;
+    }
+    // The event loop alone, woken by nothing but the scene's own timers, so that a figure taken meanwhile is the
+    // scene's.
+    QEventLoop loop;
+    QTimer::singleShot(span, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void Context::settle()
