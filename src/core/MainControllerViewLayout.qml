@@ -50,6 +50,8 @@ Rectangle {
             anchors.fill: parent
             source: layout.screen.appsImageSource
             fillMode: Image.PreserveAspectCrop
+            // Key art carries its title at the left: a narrower screen loses the right edge instead.
+            horizontalAlignment: Image.AlignLeft
             cache: false
             opacity: status === Image.Ready ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: Theme.slow } }

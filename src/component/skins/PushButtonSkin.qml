@@ -36,19 +36,20 @@ T.AbstractButton {
     background: Rectangle {
         objectName: "background"
         radius: width / 2
-        color: Theme.surfaceRaised
         border.color: look.primary ? "transparent" : Theme.stroke
-        opacity: look.primary ? 1 : look.gradientOpacity
-        gradient: !look.primary ? null : accentGradient
-
-        Gradient {
-            id: accentGradient
+        gradient: Gradient {
             GradientStop {
                 objectName: "gradientStop"
                 position: 0
-                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, look.gradientOpacity)
+                color: look.primary ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, look.gradientOpacity)
+                                    : Qt.rgba(Theme.surfaceRaised.r, Theme.surfaceRaised.g, Theme.surfaceRaised.b,
+                                              look.gradientOpacity)
             }
-            GradientStop { position: 1; color: Qt.rgba(Theme.accentPressed.r, Theme.accentPressed.g, Theme.accentPressed.b, 0.9) }
+            GradientStop {
+                position: 1
+                color: look.primary ? Qt.rgba(Theme.accentPressed.r, Theme.accentPressed.g, Theme.accentPressed.b, 0.9)
+                                    : Qt.rgba(Theme.surfaceRaised.r, Theme.surfaceRaised.g, Theme.surfaceRaised.b, 0.9)
+            }
         }
     }
 

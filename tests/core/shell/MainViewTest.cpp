@@ -39,7 +39,10 @@ TEST_F(MainViewTest, ATapOnThePictureTogglesTheBarUnlessAPanelOrAStateIsOpen)
     EXPECT_FALSE(bar().btnUser()->selected()) << "a tap that selects one toggle deselects the others";
     bar().btnSchedule()->selected(true);
     EXPECT_TRUE(bar().btnChannel()->selected()) << "code selects one toggle alone";
-    stage.tap("appsImage");
+    stage.tap("menuListComponent");
+    EXPECT_TRUE(bar().btnChannel()->selected()) << "a tap on a panel stays in the panel, off the picture beneath";
+    // The two panels cover the left of the picture; the picture shows on the right.
+    stage.tapAt({1180, 300});
     EXPECT_FALSE(bar().anyToggleSelected());
     EXPECT_TRUE(view().playerControl().visible()) << "closing the panels leaves the bar as it was";
 
