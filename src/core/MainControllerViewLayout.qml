@@ -272,6 +272,8 @@ Rectangle {
         PipView {
             objectName: "pipView"
             anchors.fill: parent
+            // The window makes itself hidden; it shows with its place.
+            visible: layout.screen.pipComponent.visible
         }
     }
 
