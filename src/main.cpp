@@ -9,7 +9,11 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
+#include <cstdio>
+
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -48,9 +52,19 @@ int main(int argc, char** argv)
     const QCommandLineOption walkthrough(
         "walkthrough", "Walks the main road off screen and saves a picture of each step in DIR.", "DIR");
     options.addOption(walkthrough);
+    const QCommandLineOption sayPainted("say-painted",
+                                        "Says \"painted\" on standard output once the splash is on the screen.");
+    options.addOption(sayPainted);
     options.addPositionalArgument("LAUNCH-LINK", "A channel or content to play, such as zelvo://play?channel;101.");
     options.process(application);
     core::MainController::launchArguments = options.positionalArguments();
+
+    // The walk starts as a first start does, in a home of its own unless one is named.
+    std::optional<QTemporaryDir> walkHome;
+    if (options.isSet(walkthrough) && qEnvironmentVariableIsEmpty("ZELVO_HOME")) {
+        walkHome.emplace();
+        qputenv("ZELVO_HOME", walkHome->path().toUtf8());
+    }
 
     if (QGuiApplication::platformName() == "offscreen" || !hasGpu())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -69,7 +83,21 @@ int main(int argc, char** argv)
 
     std::unique_ptr<zelvo::Walkthrough> walk;
     if (options.isSet(walkthrough))
-        walk = std::make_unique<zelvo::Walkthrough>(window, splash, options.value(walkthrough));
+        walk = std::make_unique<zelvo::Walkthrough>(
+            window, splash, options.value(walkthrough),
+            zelvo::Walkthrough::Account{qEnvironmentVariable("ZELVO_WALKTHROUGH_EMAIL"),
+                                        qEnvironmentVariable("ZELVO_WALKTHROUGH_PASSWORD")});
+    if (options.isSet(sayPainted)) {
+        // The first frames may come before the splash has its layout; the one that shows it counts.
+        auto said = std::make_shared<QMetaObject::Connection>();
+        *said = QObject::connect(&window, &QQuickWindow::frameSwapped, &splash, [&splash, said] {
+            if (!splash.layout() || !splash.layout()->isVisible())
+                return;
+            std::printf("painted\n");
+            std::fflush(stdout);
+            QObject::disconnect(*said);
+        });
+    }
     window.show();
     return QGuiApplication::exec();
 }

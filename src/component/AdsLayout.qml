@@ -18,7 +18,7 @@ Item {
             id: text
             control: layout.screen.newsTicker
             anchors.verticalCenter: parent.verticalCenter
-            x: parent.width - layout.screen.moveNewsTicker.progress * (parent.width + width)
+            x: Math.round(parent.width - layout.screen.moveNewsTicker.progress * (parent.width + width))
             wrapMode: Text.NoWrap
             elide: Text.ElideNone
             font.weight: Font.DemiBold

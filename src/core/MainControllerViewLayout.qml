@@ -13,7 +13,8 @@ Rectangle {
 
     required property MainControllerView screen
     readonly property PlayerControl bar: playerControl
-    readonly property real panelWidth: Math.min(width * 0.38, 440)
+    // On a small screen a panel takes a larger share, so that its rows keep their room.
+    readonly property real panelWidth: Math.min(Math.max(width * 0.38, 340), 440)
     // The side panels and pages stand above the control bar, never over it.
     readonly property real barRoom: barPlace.visible ? barPlace.height + Theme.spacing : 0
     readonly property bool sidePanelOpen: bar.btnVodDetail.selected || bar.btnChat.selected || bar.btnUser.selected
@@ -51,6 +52,8 @@ Rectangle {
             anchors.fill: parent
             source: layout.screen.appsImageSource
             fillMode: Image.PreserveAspectCrop
+            // Key art carries its title at the left: a narrower screen loses the right edge instead.
+            horizontalAlignment: Image.AlignLeft
             cache: false
             opacity: status === Image.Ready ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: Theme.slow } }

@@ -71,11 +71,13 @@ Rectangle {
             Layout.fillWidth: true
             spacing: Theme.spacing
 
+            // Nothing is under way once the way to try again shows.
             BusyLook {
                 control: layout.screen.progressIndicator
                 // Nothing is awaited while the viewer is offered to try again.
                 opacity: layout.screen.progressIndicator.visible && !layout.screen.btnTryAgain.visible ? 1 : 0
                 Layout.alignment: Qt.AlignHCenter
+                visible: !layout.screen.btnTryAgain.visible
             }
             LabelLook {
                 control: layout.screen.message

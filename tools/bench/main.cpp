@@ -3,7 +3,7 @@
 //   zelvo-bench [NAME...]      runs every entry, or those named
 //   zelvo-bench --list         names the entries
 //   zelvo-bench --empty-window shows an empty Qt Quick window and says "painted" at its first frame: the reference
-//                              of the start and idle figures
+//                              of the idle figures (the start figure's is zelvo-empty-window, which loads less)
 
 #include "bench/Bench.h"
 

@@ -1,9 +1,13 @@
 #include "gallery/Scene.h"
 
 #include "demo/Servers.h"
+#include "platform/base/Instance.h"
 #include "services/Config.h"
 #include "support/ManualClock.h"
 #include "support/Waiting.h"
+
+#include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -39,14 +43,21 @@ Context::~Context()
 {
     while (!kept_.empty())
         kept_.pop_back(); // the newest first: a pop-up before its opener
+    // Each scene starts as a new run would: no service of an earlier one keeps timers on its clock, which goes now.
+    base::destroyInstances();
 }
 
 void Context::advance(std::chrono::milliseconds span)
 {
-    if (clock_)
+    if (clock_) {
         clock_->advance(span);
-    else
-        (void)support::eventually([] { return false; }, span);
+        return;
+    }
+    // The event loop alone, woken by nothing but the scene's own timers, so that a figure taken meanwhile is the
+    // scene's.
+    QEventLoop loop;
+    QTimer::singleShot(span, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void Context::settle()

@@ -2,7 +2,9 @@
 //
 //   zelvo-gallery --list                                   names the scenes
 //   zelvo-gallery [--running-clock] NAME                   opens one in a window
-//   zelvo-gallery --shots DIR [--size WxH] [--lang CODE]   saves NAME.png of each, without a display
+//   zelvo-gallery --shots DIR [--size WxH] [--lang CODE] [PREFIX...]
+//                                                          saves NAME.png of each (or of those whose names begin
+//                                                          with a PREFIX), without a display
 
 #include "gallery/Backdrop.h"
 #include "gallery/Scene.h"
@@ -22,6 +24,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -68,13 +71,18 @@ struct Show {
     }
 };
 
-int saveShots(const QString& folder, QSize size)
+int saveShots(const QString& folder, QSize size, const QStringList& prefixes)
 {
     QDir().mkpath(folder);
     defaultHandler = qInstallMessageHandler(countQmlWarnings);
     ui::Theme::of(ui::engine()).animated(false);
     int failures = 0;
+    int saved = 0;
     for (const gallery::Scene& scene : gallery::scenes()) {
+        if (!prefixes.isEmpty() &&
+            std::ranges::none_of(prefixes, [&](const QString& prefix) { return scene.name.startsWith(prefix); }))
+            continue;
+        ++saved;
         Show show(size, scene);
         for (int i = 0; i < 5; ++i)
             show.context->settle();
@@ -84,7 +92,7 @@ int saveShots(const QString& folder, QSize size)
             ++failures;
         }
     }
-    std::printf("%zu scenes in %s\n", gallery::scenes().size(), qPrintable(folder));
+    std::printf("%d scenes in %s\n", saved, qPrintable(folder));
     if (qmlWarnings > 0)
         std::fprintf(stderr, "%d QML warnings\n", qmlWarnings);
     return failures == 0 && qmlWarnings == 0 ? 0 : 1;
@@ -99,6 +107,10 @@ int main(int argc, char** argv)
     if ((shots || !display) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // The web page of the in-app browser shares the window's graphics context, as in the client.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QGuiApplication application(argc, argv);
     // The process-wide objects go before the application does, as at the end of a run of the client.
     const auto destroyInstances = qScopeGuard([] { base::destroyInstances(); });
@@ -142,7 +154,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (parser.isSet(shotsOption))
-        return saveShots(parser.value(shotsOption), *size);
+        return saveShots(parser.value(shotsOption), *size, parser.positionalArguments());
 
     const QStringList names = parser.positionalArguments();
     const auto all = gallery::scenes();

@@ -24,6 +24,9 @@ Item {
     default property alias content: body.data
     property alias buttons: buttonRow.data
     property bool buttonsShown: true
+    // The content's own height, when it has one, such as a row of plans: a dialog's card then closes around it
+    // instead of leaving empty room above and below.
+    property real bodyHeight: -1
 
     Reveal {
         anchors.fill: parent
@@ -36,9 +39,13 @@ Item {
             color: Qt.rgba(Theme.panel.r, Theme.panel.g, Theme.panel.b, 1)
             anchors.centerIn: parent
             width: card.page ? parent.width : Math.min(parent.width - 2 * Theme.spacingLarge, 1040)
-            height: card.page ? parent.height : parent.height - 2 * Theme.spacingLarge
+            height: card.page ? parent.height
+                              : card.bodyHeight >= 0 ? Math.min(parent.height - 2 * Theme.spacingLarge,
+                                                                column.implicitHeight + 2 * Theme.spacingLarge)
+                                                     : parent.height - 2 * Theme.spacingLarge
 
             ColumnLayout {
+                id: column
                 anchors { fill: parent; margins: Theme.spacingLarge }
                 spacing: Theme.spacing
 
@@ -125,6 +132,7 @@ Item {
                     id: body
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    Layout.preferredHeight: card.bodyHeight
                 }
 
                 RowLayout {

@@ -13,10 +13,9 @@ PaymentDialogBody {
     heading: qsTrId("billing_heading_plans")
     glyph: Icons.liveTv
 
+    bodyHeight: layout.screen.productList.visible ? Theme.fontSize * 13 : -1
     plans: ListLook {
-        anchors.centerIn: parent
-        width: parent.width
-        height: Math.min(parent.height, Theme.fontSize * 13)
+        anchors.fill: parent
         control: layout.screen.productList
         orientation: ListView.Horizontal
         delegate: ItemSubscriptionRenderer {

@@ -18,11 +18,10 @@ BillingCard {
     progressIndicator: screen.progressIndicator
     successMark: screen.successMark
     buttonsShown: screen.btnFrame.visible
+    bodyHeight: layout.screen.productList.visible ? Theme.fontSize * 13 : -1
 
     ListLook {
-        anchors.centerIn: parent
-        width: parent.width
-        height: Math.min(parent.height, Theme.fontSize * 13)
+        anchors.fill: parent
         control: layout.screen.productList
         orientation: ListView.Horizontal
         delegate: ItemSubscriptionRenderer {

@@ -9,6 +9,8 @@ T.AbstractButton {
 
     required property Button control
     property string picture
+    // The bar's main action wears the accent; a secondary one, such as stop, a quiet backing beside it.
+    property bool primary: true
     readonly property real baseGradientOpacity: 0.85
     readonly property real baseContentOpacity: 1
     property real gradientOpacity: baseGradientOpacity
@@ -34,13 +36,20 @@ T.AbstractButton {
     background: Rectangle {
         objectName: "background"
         radius: width / 2
+        border.color: look.primary ? "transparent" : Theme.stroke
         gradient: Gradient {
             GradientStop {
                 objectName: "gradientStop"
                 position: 0
-                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, look.gradientOpacity)
+                color: look.primary ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, look.gradientOpacity)
+                                    : Qt.rgba(Theme.surfaceRaised.r, Theme.surfaceRaised.g, Theme.surfaceRaised.b,
+                                              look.gradientOpacity)
             }
-            GradientStop { position: 1; color: Qt.rgba(Theme.accentPressed.r, Theme.accentPressed.g, Theme.accentPressed.b, 0.9) }
+            GradientStop {
+                position: 1
+                color: look.primary ? Qt.rgba(Theme.accentPressed.r, Theme.accentPressed.g, Theme.accentPressed.b, 0.9)
+                                    : Qt.rgba(Theme.surfaceRaised.r, Theme.surfaceRaised.g, Theme.surfaceRaised.b, 0.9)
+            }
         }
     }
 
@@ -51,7 +60,7 @@ T.AbstractButton {
             objectName: "picture"
             anchors.centerIn: parent
             glyph: look.picture
-            color: Theme.onAccent
+            color: look.primary ? Theme.onAccent : Theme.text
         }
         Item { objectName: "iconDisplay" }
         Text {

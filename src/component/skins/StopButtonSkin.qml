@@ -1,4 +1,4 @@
 import QtQuick
 import ui
 
-PushButtonSkin { picture: Icons.stop }
+PushButtonSkin { picture: Icons.stop; primary: false }

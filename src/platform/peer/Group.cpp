@@ -32,6 +32,9 @@ bool Group::join(const Settings& settings)
 {
     leave();
     error_.clear();
+    // The identity below is drawn from libsodium, which must have started first; starting it again costs nothing.
+    if (sodium_init() < 0)
+        return error_ = "libsodium cannot start", false;
     auto socket = std::make_unique<QUdpSocket>();
     const QString interfaceName = qEnvironmentVariable("ZELVO_PEER_INTERFACE");
     const QNetworkInterface networkInterface = QNetworkInterface::interfaceFromName(interfaceName);

@@ -11,6 +11,8 @@ Item {
     default property alias content: body.data
 
     visible: shown || body.opacity > 0
+    // On its way out it takes no more taps: they reach what it uncovers.
+    enabled: shown
 
     Item {
         id: body

@@ -23,8 +23,9 @@ qint64 cpuOf(qint64 pid)
     return total;
 }
 
-/// The share of one core, in percent, that `program` uses between its first painted second and a few later.
-double idleShare(const QString& program, const QStringList& arguments)
+/// The share of one core, in percent, that `program` uses for a few seconds once `warmUp` has passed.
+double idleShare(const QString& program, const QStringList& arguments,
+                 std::chrono::milliseconds warmUp = std::chrono::milliseconds(1500))
 {
     // The child ends by a kill, so what it stores goes in a folder that this side removes.
     const QTemporaryDir home;
@@ -36,7 +37,7 @@ double idleShare(const QString& program, const QStringList& arguments)
     child.start(program, arguments);
     if (!child.waitForStarted(5000))
         return -1;
-    bench::runFor(std::chrono::milliseconds(1500));
+    bench::runFor(warmUp);
     const qint64 before = cpuOf(child.processId());
     QElapsedTimer wall;
     wall.start();
@@ -57,13 +58,18 @@ ZELVO_BENCH("idle", [] {
         bench::report("idle", "zelvo-gallery, which shows the panels, is not built");
         return;
     }
+    // The main screen comes after the splash's two seconds and the start call; the figure begins once it rests.
+    const double mainScreen =
+        idleShare(gallery, {"--running-clock", "MainControllerView.default"}, std::chrono::milliseconds(6000));
     QStringList shares;
     for (const char* scene :
          {"Chat", "Ads", "MenuList.channel", "ScheduleList", "CustomerMenu.loggedIn", "PlayerControl"})
         shares << QStringLiteral("%1 %2 %").arg(scene).arg(idleShare(gallery, {"--running-clock", scene}), 0, 'f', 3);
-    bench::report("idle", QStringLiteral("the main screen: not measured yet (not merged); its panels alone, as the "
-                                         "gallery shows them with their timers running and the stand-ins in the same "
-                                         "process: %1; an empty Qt Quick window: %2 % (goal under 1 % of a core)")
-                              .arg(shares.join("; "))
-                              .arg(empty, 0, 'f', 3));
+    bench::report("idle",
+                  QStringLiteral("the main screen, nothing playing, %1 %; its panels, as the gallery shows them "
+                                 "with their timers running and the stand-ins in the same process: %2; an "
+                                 "empty Qt Quick window: %3 % (goal under 1 % of a core)")
+                      .arg(mainScreen, 0, 'f', 3)
+                      .arg(shares.join("; "))
+                      .arg(empty, 0, 'f', 3));
 });

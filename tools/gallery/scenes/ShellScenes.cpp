@@ -1,0 +1,167 @@
+// The client's start and its main screen: the splash with the start call's outcomes, the main view in each of its
+// states, the page host and a web page, against the stand-in servers.
+
+#include "gallery/Scene.h"
+
+#include "ZelvoDemos.h"
+#include "core/MainController.h"
+#include "core/MainControllerView.h"
+#include "core/UserActivity.h"
+#include "demo/Servers.h"
+#include "services/AppsServices.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+using gallery::Context;
+
+namespace {
+
+/// A path of the stand-ins that answers otherwise while the scene shows.
+class Answering : public QObject {
+public:
+    Answering(QString path, demo::Fault fault) : path_(std::move(path))
+    {
+        Context::servers().http().setFault(path_, std::move(fault));
+    }
+    ~Answering() override { Context::servers().http().setFault(path_, {}); }
+
+private:
+    QString path_;
+};
+
+/// The main view lives on the window's top layer, beside the splash; it goes with the scene, before the splash.
+class Ending : public QObject {
+public:
+    explicit Ending(QQuickItem* view) : view_(view) {}
+    ~Ending() override
+    {
+        delete view_.data();
+        // The next scenes find a service that charges again, as the stand-ins start.
+        Context::servers().setCommercial(true);
+    }
+
+private:
+    QPointer<QQuickItem> view_;
+};
+
+/// Lets real time pass for what has no signal to wait for: pictures arriving, a page loading.
+void letTimePass(Context& scene, int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    scene.waitUntil([&] { return waited.elapsed() > ms; });
+}
+
+/// The splash, its timer run out so that the start call has gone.
+zelvo::ZelvoDemos& splash(Context& scene)
+{
+    Context::servers();
+    core::UserActivity::getInstance().saveCustomer(nullptr);
+    auto& shown = scene.make<zelvo::ZelvoDemos>();
+    shown.setParentItem(&scene.owner());
+    shown.setSize(scene.owner().size());
+    scene.settle();
+    scene.advance(zelvo::ZelvoDemos::SPLASH_TIME);
+    return shown;
+}
+
+/// The main view as the accepted start leaves it: a viewer who holds a plan, nothing played yet.
+core::MainControllerView& mainView(Context& scene)
+{
+    demo::Servers& servers = Context::servers();
+    // The scene looks at the main view itself, without the subscription gate over it.
+    servers.setCommercial(false);
+    core::UserActivity::getInstance().saveLastViewed(nullptr);
+    auto& start = splash(scene);
+    scene.waitUntil([&] { return start.mainView() && start.mainView()->controller(); });
+    core::MainControllerView& view = *start.mainView();
+    scene.make<Ending>(&view);
+    // The application picture comes from the stand-ins.
+    scene.waitUntil([&] { return !view.appsImageSource().isEmpty(); });
+    letTimePass(scene, 300);
+    return view;
+}
+
+void inState(Context& scene, const QString& state)
+{
+    core::MainControllerView& view = mainView(scene);
+    view.setCurrentState(state);
+    letTimePass(scene, 300);
+}
+
+} // namespace
+
+ZELVO_SCENE("ZelvoDemos", [](Context& scene) {
+    // The start call takes its time: the splash waits with its busy mark.
+    scene.make<Answering>("/global/apps/auth", demo::Fault{demo::Fault::Silent, {}, {}});
+    splash(scene);
+});
+
+ZELVO_SCENE("ZelvoDemos.refused", [](Context& scene) {
+    scene.make<Answering>(
+        "/global/apps/auth",
+        demo::Fault{
+            demo::Fault::Wrong,
+            {},
+            R"({"status": 0, "message": "Zelvo is being updated tonight and will be back by 06:00. Thank you for your patience."})"});
+    auto& start = splash(scene);
+    scene.waitUntil([&] { return start.message()->text().startsWith("Zelvo is being updated"); });
+});
+
+ZELVO_SCENE("ZelvoDemos.failed", [](Context& scene) {
+    scene.make<Answering>("/global/apps/auth", demo::Fault{demo::Fault::Failing, {}, {}});
+    auto& start = splash(scene);
+    scene.waitUntil([&] { return start.btnTryAgain()->visible(); });
+});
+
+ZELVO_SCENE("MainControllerView.default", [](Context& scene) { mainView(scene); });
+
+ZELVO_SCENE("MainControllerView.controlsHidden", [](Context& scene) {
+    mainView(scene).tapVideo();
+    letTimePass(scene, 300);
+});
+
+ZELVO_SCENE("MainControllerView.videoListState", [](Context& scene) { inState(scene, "videoListState"); });
+ZELVO_SCENE("MainControllerView.snVideoListState", [](Context& scene) { inState(scene, "snVideoListState"); });
+ZELVO_SCENE("MainControllerView.vodViewState", [](Context& scene) { inState(scene, "vodViewState"); });
+ZELVO_SCENE("MainControllerView.vodViewDetailState", [](Context& scene) { inState(scene, "vodViewDetailState"); });
+ZELVO_SCENE("MainControllerView.channelViewDetailState",
+            [](Context& scene) { inState(scene, "channelViewDetailState"); });
+
+ZELVO_SCENE("MainControllerView.contentDetailState", [](Context& scene) {
+    mainView(scene).contentDetail();
+    letTimePass(scene, 300);
+});
+
+ZELVO_SCENE("MainControllerView.channelMenu", [](Context& scene) {
+    core::MainControllerView& view = mainView(scene);
+    view.btnChannel().selected(true);
+    letTimePass(scene, 600);
+});
+
+ZELVO_SCENE("Miscellaneous.profile", [](Context& scene) {
+    // The first state shows only the background.
+    mainView(scene).showMiscellaneous("profile");
+    letTimePass(scene, 300);
+});
+
+ZELVO_SCENE("Miscellaneous.settings", [](Context& scene) {
+    core::MainControllerView& view = mainView(scene);
+    view.btnUser().selected(true);
+    view.showMiscellaneous("settings");
+    letTimePass(scene, 600);
+});
+
+ZELVO_SCENE("Miscellaneous.about", [](Context& scene) {
+    core::MainControllerView& view = mainView(scene);
+    view.btnUser().selected(true);
+    view.showMiscellaneous("about");
+    letTimePass(scene, 600);
+});
+
+ZELVO_SCENE("MainControllerView.webPage", [](Context& scene) {
+    core::MainControllerView& view = mainView(scene);
+    view.showMiscellaneous("tutorial");
+    letTimePass(scene, 3000);
+});
