@@ -32,7 +32,7 @@ Rectangle {
             objectName: "playerView"
             anchors.fill: parent
         }
-        TapHandler { onTapped: layout.screen.tapVideo() }
+        MouseArea { anchors.fill: parent; onClicked: layout.screen.tapVideo() }
     }
     Item {
         objectName: "appsImage"
@@ -71,7 +71,7 @@ Rectangle {
                 GradientStop { position: 1; color: Theme.scrim }
             }
         }
-        TapHandler { onTapped: layout.screen.tapVideo() }
+        MouseArea { anchors.fill: parent; onClicked: layout.screen.tapVideo() }
     }
 
     // The advert ticker, over the top of the video.

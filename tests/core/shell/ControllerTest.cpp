@@ -1,5 +1,8 @@
 #include "Client.h"
 
+#include "broadcast/core/BroadcastControllerView.h"
+#include "component/BuyDialog.h"
+#include "component/MenuList.h"
 #include "component/account/LoginDialogFull.h"
 #include "component/billing/SubscriptionDialog.h"
 #include "component/billing/SubscriptionPaymentDialog.h"
@@ -354,13 +357,68 @@ TEST_F(ControllerTest, TheScheduleToggleShowsTheLastChannelsScheduleOrOpensTheCh
     controller().alert().close();
 
     core::UserActivity::getInstance().saveLastViewed(channelRecord("103", "CIV").get());
-    controller().viewChannelSchedule(nullptr);
+    bar().btnSchedule()->show(true);
+    stage.settle();
+    stage.tap("btnSchedule");
     EXPECT_FALSE(bar().btnChannel()->selected());
     EXPECT_TRUE(bar().btnSchedule()->selected());
     ASSERT_TRUE(view().scheduleListComponent()->channel());
     EXPECT_EQ(view().scheduleListComponent()->channel()->channel_id(), "103");
     ASSERT_EVENTUALLY(!servers.http().receivedAt("channel_detail").isEmpty());
     EXPECT_EQ(servers.http().receivedAt("channel_detail").last().fields.value("channel_id"), "103");
+}
+
+TEST_F(ControllerTest, AChannelTappedInTheChannelMenuPlaysInTheMainPlayer)
+{
+    startClient();
+    stage.tap("btnChannel");
+    auto* menu = view().findChild<component::MenuList*>("menuListComponent");
+    ASSERT_TRUE(menu);
+    ASSERT_EVENTUALLY(support::Stage::find("menuEntry0", *menu));
+    stage.settle();
+    QQuickItem* entry = support::Stage::find("menuEntry0", *menu);
+    stage.tap(entry);
+    EXPECT_EQ(entry->state(), "channelState");
+    EXPECT_TRUE(bar().btnChannel()->selected()) << "a tap in the panel is no tap on the video below";
+    stage.tap(support::Stage::find("btnPlay", *entry));
+    ASSERT_EVENTUALLY(player().channel());
+    EXPECT_EQ(player().channel()->channel_id(), "101");
+    ASSERT_EVENTUALLY(bar().isPlay());
+    EXPECT_EQ(core::UserActivity::getInstance().getLastViewed()->channel_id(), "101");
+}
+
+TEST_F(ControllerTest, TheCameraScreenOpensOverEverythingAndGoesWhenItCloses)
+{
+    startClient();
+    controller().showMiscellaneous("broadcast");
+    QPointer<broadcast::BroadcastControllerView> camera =
+        stage.root().findChild<broadcast::BroadcastControllerView*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->parentItem(), &stage.root()) << "on the top layer, beside the main view";
+    EXPECT_GT(camera->z(), view().z());
+    EXPECT_EQ(camera->size(), view().size());
+    EXPECT_FALSE(view().pageHostShown());
+    camera->closeBroadcast();
+    ASSERT_EVENTUALLY(!camera);
+}
+
+TEST_F(ControllerTest, BuyingWithACustomerOpensTheBuyDialogOnTheContentAndItsCloseResumesOrStops)
+{
+    storeCustomer("viewer@zelvo.test");
+    startClient();
+    const json::Value source = {{"content_id", "5002"}, {"title", "The Scarlet Summit"}};
+    controller().openBuyDialog(*model::make<model::Content>(&source));
+    auto* dialog = view().findChild<component::BuyDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isOpen());
+    EXPECT_EQ(dialog->size(), view().size());
+    ASSERT_TRUE(dialog->content());
+    EXPECT_EQ(dialog->content()->content_id(), "5002");
+    bar().mode(2);
+    stage.settle();
+    stage.tap(support::Stage::find("btnClose", *dialog));
+    EXPECT_EQ(bar().mode(), 0) << "a close without a purchase stops the main playback";
+    EXPECT_TRUE(view().appsImage()->visible());
 }
 
 TEST_F(ControllerTest, MessageBoxesForOtherScreens)

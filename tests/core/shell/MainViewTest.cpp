@@ -52,12 +52,20 @@ TEST_F(MainViewTest, ATapOnThePictureTogglesTheBarUnlessAPanelOrAStateIsOpen)
     EXPECT_FALSE(bar().btnUser()->selected()) << "a tap that selects one toggle deselects the others";
     bar().btnSchedule()->selected(true);
     EXPECT_TRUE(bar().btnChannel()->selected()) << "code selects one toggle alone";
-    stage.tap("appsImage");
+    // A tap inside a panel stays there; one on the picture beside the panels closes them.
+    stage.settle();
+    stage.tapAt(stage.find("scheduleListComponent")->mapToScene({20, 20}).toPoint());
+    EXPECT_TRUE(bar().btnSchedule()->selected());
+    const QPoint besideThePanels(1100, 300);
+    stage.tapAt(besideThePanels);
     EXPECT_FALSE(bar().anyToggleSelected());
     EXPECT_TRUE(view().playerControl().visible()) << "closing the panels leaves the bar as it was";
 
+    // Once the closed panels have slid away.
+    ASSERT_EVENTUALLY(!stage.showing("menuListComponent") && !stage.showing("scheduleListComponent"));
     view().setCurrentState("contentDetailState");
-    stage.tap("appsImage");
+    ASSERT_TRUE(stage.showing("contentDetailComponent"));
+    stage.tapAt(besideThePanels);
     EXPECT_EQ(view().currentState(), "default");
     EXPECT_TRUE(view().playerControl().visible());
 }

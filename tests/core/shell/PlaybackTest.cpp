@@ -1,6 +1,7 @@
 #include "Client.h"
 
 #include "component/Ads.h"
+#include "component/ContentDetail.h"
 #include "demo/media/MediaPeer.h"
 
 #include <QJsonArray>
@@ -123,6 +124,16 @@ TEST_F(PlaybackTest, AVideoSetsTheSeekBarTitleAndTickerWhoseTapOpensThatItemsPag
     EXPECT_EQ(core::UserActivity::getInstance().getLastProgram()->program_id(), "12");
     EXPECT_EQ(view().adsView()->newsTicker()->text(), "Sale!");
     EXPECT_TRUE(view().adsComponent()->visible());
+
+    // The bar's detail button shows what plays in the content-detail panel.
+    stage.tap("btnContentDetail");
+    EXPECT_EQ(view().currentState(), "contentDetailState");
+    component::ContentDetail* detail = view().contentDetailComponent();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->playList(), player().playList());
+    ASSERT_TRUE(detail->content());
+    EXPECT_EQ(detail->content()->title(), "First film");
+    controller().clearScreen();
 
     // Each item sets the ticker anew; a tap opens the page of the item whose message it shows.
     player().playListIdx(1);
