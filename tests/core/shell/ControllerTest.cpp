@@ -421,6 +421,17 @@ TEST_F(ControllerTest, BuyingWithACustomerOpensTheBuyDialogOnTheContentAndItsClo
     EXPECT_TRUE(view().appsImage()->visible());
 }
 
+TEST_F(ControllerTest, TheClickSoundFollowsThePreference)
+{
+    startClient();
+    core::UserActivity::getInstance().saveAudioClickPref(false);
+    controller().changeClickSoundEffect();
+    EXPECT_EQ(view().soundEffect()->volume(), 0);
+    core::UserActivity::getInstance().saveAudioClickPref(true);
+    controller().changeClickSoundEffect();
+    EXPECT_DOUBLE_EQ(view().soundEffect()->volume(), 0.1);
+}
+
 TEST_F(ControllerTest, MessageBoxesForOtherScreens)
 {
     startClient();
@@ -470,8 +481,13 @@ TEST_F(ControllerTest, APageOpensBelowTheHeaderAndItsCloseClearsTheScreen)
     EXPECT_FALSE(controller().webView());
     EXPECT_TRUE(view().browserHeader()->visible());
 
-    controller().openWeb("Shop", "https://127.0.0.1:1/shop/");
+    services::Config::SHOP_ID = "shop";
+    services::Config::SHOP_PATH = "https://127.0.0.1:1/shop/";
+    controller().showMiscellaneous("shop");
     ASSERT_TRUE(controller().webView());
+    EXPECT_EQ(controller().webView()->property("url").toUrl().toString(), "https://127.0.0.1:1/shop/");
+    EXPECT_EQ(view().browserTitle()->text(), "shop");
+    EXPECT_FALSE(view().pageHostShown());
     stage.tap("browserClose");
     support::processEvents();
     EXPECT_FALSE(controller().webView());
