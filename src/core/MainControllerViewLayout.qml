@@ -32,6 +32,7 @@ Rectangle {
             objectName: "playerView"
             anchors.fill: parent
         }
+        // An area, not a handler: it gets only the taps that no part above it took.
         MouseArea { anchors.fill: parent; onClicked: layout.screen.tapVideo() }
     }
     Item {
@@ -71,6 +72,7 @@ Rectangle {
                 GradientStop { position: 1; color: Theme.scrim }
             }
         }
+        // An area, not a handler: it gets only the taps that no part above it took.
         MouseArea { anchors.fill: parent; onClicked: layout.screen.tapVideo() }
     }
 
@@ -292,7 +294,10 @@ Rectangle {
     // The picture-in-picture window.
     Item {
         objectName: "pipComponent"
+        // Above the control bar and beside an open side panel, which it would otherwise cover.
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spacingLarge }
+        anchors.bottomMargin: Theme.spacingLarge + layout.barRoom
+        anchors.rightMargin: Theme.spacingLarge + (layout.sidePanelOpen ? layout.panelWidth + Theme.spacing : 0)
         width: parent.width * 0.3
         height: width * 9 / 16
         visible: layout.screen.pipComponent.visible

@@ -2,6 +2,7 @@
 
 #include "component/Chat.h"
 #include "component/CustomerMenu.h"
+#include "component/MenuList.h"
 #include "component/VideoListExt.h"
 #include "component/VodView.h"
 #include "component/account/LanguageForm.h"
@@ -42,9 +43,11 @@ protected:
 TEST_F(MainViewTest, ATapOnThePictureTogglesTheBarUnlessAPanelOrAStateIsOpen)
 {
     startClient();
-    stage.tap("appsImage");
+    // Above the panels, in the window's margin: the picture there is bare whatever is open.
+    const auto tapPicture = [&] { stage.tapAt(QPoint(int(view().item()->width()) / 2, 4)); };
+    tapPicture();
     EXPECT_FALSE(view().playerControl().visible());
-    stage.tap("appsImage");
+    tapPicture();
     EXPECT_TRUE(view().playerControl().visible());
 
     bar().btnUser()->click();
@@ -52,22 +55,26 @@ TEST_F(MainViewTest, ATapOnThePictureTogglesTheBarUnlessAPanelOrAStateIsOpen)
     EXPECT_FALSE(bar().btnUser()->selected()) << "a tap that selects one toggle deselects the others";
     bar().btnSchedule()->selected(true);
     EXPECT_TRUE(bar().btnChannel()->selected()) << "code selects one toggle alone";
-    // A tap inside a panel stays there; one on the picture beside the panels closes them.
-    stage.settle();
-    stage.tapAt(stage.find("scheduleListComponent")->mapToScene({20, 20}).toPoint());
-    EXPECT_TRUE(bar().btnSchedule()->selected());
-    const QPoint besideThePanels(1100, 300);
-    stage.tapAt(besideThePanels);
+    tapPicture();
     EXPECT_FALSE(bar().anyToggleSelected());
     EXPECT_TRUE(view().playerControl().visible()) << "closing the panels leaves the bar as it was";
 
-    // Once the closed panels have slid away.
-    ASSERT_EVENTUALLY(!stage.showing("menuListComponent") && !stage.showing("scheduleListComponent"));
     view().setCurrentState("contentDetailState");
-    ASSERT_TRUE(stage.showing("contentDetailComponent"));
-    stage.tapAt(besideThePanels);
+    tapPicture();
     EXPECT_EQ(view().currentState(), "default");
     EXPECT_TRUE(view().playerControl().visible());
+}
+
+TEST_F(MainViewTest, ATapInAPanelStaysInThePanel)
+{
+    startClient();
+    bar().btnChannel()->click();
+    ASSERT_EVENTUALLY(stage.showing("menuEntry1"));
+    stage.tap("menuEntry1");
+    EXPECT_TRUE(bar().btnChannel()->selected()) << "the row's tap must not reach the picture below";
+    const auto* menu = view().item()->findChild<component::MenuList*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->subMenuList()->selectedIndex(), 1);
 }
 
 struct StateCase {

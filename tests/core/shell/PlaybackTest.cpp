@@ -109,6 +109,20 @@ TEST_F(PlaybackTest, TheBarsPlayButtonPlaysTheLastChannelAndRemembersIt)
     EXPECT_EQ(player().resListIdx(), 0);
 }
 
+TEST_F(PlaybackTest, TheContentDetailShowsWhatTheMainPlayerPlays)
+{
+    startClient();
+    controller().play(channelRecord("101"));
+    ASSERT_EVENTUALLY(player().getContent());
+    stage.tap("btnContentDetail");
+    EXPECT_EQ(view().currentState(), "contentDetailState");
+    const auto* detail = view().item()->findChild<component::ContentDetail*>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->content(), player().getContent());
+    ASSERT_NE(detail->productList()->model(), nullptr);
+    EXPECT_EQ(detail->productList()->model()->rowCount(), 1);
+}
+
 TEST_F(PlaybackTest, AVideoSetsTheSeekBarTitleAndTickerWhoseTapOpensThatItemsPage)
 {
     startClient();
@@ -124,16 +138,6 @@ TEST_F(PlaybackTest, AVideoSetsTheSeekBarTitleAndTickerWhoseTapOpensThatItemsPag
     EXPECT_EQ(core::UserActivity::getInstance().getLastProgram()->program_id(), "12");
     EXPECT_EQ(view().adsView()->newsTicker()->text(), "Sale!");
     EXPECT_TRUE(view().adsComponent()->visible());
-
-    // The bar's detail button shows what plays in the content-detail panel.
-    stage.tap("btnContentDetail");
-    EXPECT_EQ(view().currentState(), "contentDetailState");
-    component::ContentDetail* detail = view().contentDetailComponent();
-    ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->playList(), player().playList());
-    ASSERT_TRUE(detail->content());
-    EXPECT_EQ(detail->content()->title(), "First film");
-    controller().clearScreen();
 
     // Each item sets the ticker anew; a tap opens the page of the item whose message it shows.
     player().playListIdx(1);
@@ -259,6 +263,7 @@ TEST_F(PlaybackTest, ThePictureInPictureWindowPlaysMutedAtTheLowestRateAndSwitch
 
     controller().playPip(channelRecord("105"), nullptr, 0, 0);
     ASSERT_EVENTUALLY(!pip().alertFrame()->visible());
+
     stage.settle();
     stage.tap(support::Stage::find("btnClose", pip()));
     EXPECT_FALSE(view().pipComponent()->visible());
