@@ -541,10 +541,16 @@ TEST_F(LoginGateTest, AForcedLoginRunsTheGateAgainAndTheAccountPagesLogoutAsksAt
     EXPECT_EQ(asked("customer/subscription").size(), 1);
     ASSERT_TRUE(core::UserActivity::getInstance().getCustomer());
 
-    // The account page's logout stops what was on its way and asks for a login at once.
+    // The account page's logout stops the window and what was on its way, keeps the messenger account and asks
+    // for a login at once.
+    controller().playPip(channelRecord("104"), nullptr, 0, 0);
+    ASSERT_EVENTUALLY(pip().connection() && pip().connection()->isConnected());
+    core::UserActivity::getInstance().saveMirunUserFields({{"account_id", "a1"}, {"email", "viewer@zelvo.test"}});
     servers.http().setFault("/global/play/channel", {demo::Fault::Late, 300ms});
     controller().play(channelRecord("101"));
     controller().doLogout();
+    EXPECT_FALSE(pip().connection()->isConnected());
+    EXPECT_FALSE(core::UserActivity::getInstance().getMirunUserFields().is_null());
     EXPECT_FALSE(core::UserActivity::getInstance().getCustomer());
     EXPECT_FALSE(services::CustomerServices::getInstance().customer());
     stage.settle();
@@ -614,8 +620,11 @@ TEST_F(LoginGateTest, TheChoosersLogoutForgetsTheViewerStopsThroughTheBarAndAsks
     startClient();
     auto* plans = chooser<component::SubscriptionDialog>();
     ASSERT_TRUE(plans);
+    controller().playPip(channelRecord("104"), nullptr, 0, 0);
+    ASSERT_EVENTUALLY(pip().connection() && pip().connection()->isConnected());
     bar().mode(1);
     stage.tap(support::Stage::find("btnLogout", *plans));
+    EXPECT_TRUE(pip().connection()->isConnected()) << "the window plays on";
     EXPECT_FALSE(plans->isOpen());
     EXPECT_FALSE(core::UserActivity::getInstance().getCustomer());
     EXPECT_TRUE(core::UserActivity::getInstance().getMirunUserFields().is_null());
