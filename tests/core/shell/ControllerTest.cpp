@@ -560,9 +560,15 @@ TEST_F(LoginGateTest, AForcedLoginRunsTheGateAgainAndTheAccountPagesLogoutAsksAt
     EXPECT_EQ(asked("customer/subscription").size(), 1) << "the gate does not run";
 }
 
-TEST_F(LoginGateTest, WithTheWholeMessengerTheDialogsLoginLogsTheMessengerInAndSaysWhyItFailed)
+/// The messenger follows the customer's logins, as it does when more than the public chat runs.
+class WholeMessengerGateTest : public LoginGateTest {
+protected:
+    WholeMessengerGateTest() { kit::MainView::CHAT_PUBLIC_ONLY = false; }
+    ~WholeMessengerGateTest() override { kit::MainView::CHAT_PUBLIC_ONLY = true; }
+};
+
+TEST_F(WholeMessengerGateTest, TheDialogsLoginLogsTheMessengerInAndSaysWhyItFailed)
 {
-    kit::MainView::CHAT_PUBLIC_ONLY = false;
     servers.http().setFault("/1.0/api/users/authentication/zelvo",
                             {demo::Fault::Wrong, {}, R"({"rcode": "FAILED", "message": "No chat today"})"});
     startClient();
@@ -571,7 +577,6 @@ TEST_F(LoginGateTest, WithTheWholeMessengerTheDialogsLoginLogsTheMessengerInAndS
     ASSERT_EVENTUALLY(!panel.reconnect_message()->text().isEmpty());
     EXPECT_EQ(panel.reconnect_message()->text(), qtTrId("unalbetologintochatserver") + " : No chat today");
     EXPECT_TRUE(panel.reconnectContainer()->visible());
-    kit::MainView::CHAT_PUBLIC_ONLY = true;
 }
 
 TEST_F(LoginGateTest, BuyingWithoutACustomerAsksForALoginFirst)
