@@ -67,15 +67,6 @@ void MainControllerView::completed()
     emit controllerChanged();
 }
 
-QObject* MainControllerView::part(const QString& place) const
-{
-    const QQuickItem* holder = layout() ? layout()->findChild<QQuickItem*>(place) : nullptr;
-    if (!holder)
-        return nullptr;
-    // A place holds its part, named as the place is, once that part is provided and its state was entered.
-    return holder->findChild<QObject*>(place);
-}
-
 template <class Part>
 Part* MainControllerView::partAs(const char* name) const
 {
@@ -120,11 +111,6 @@ component::VideoListExt* MainControllerView::videoListComponent() const
 component::VodView* MainControllerView::vodViewFrame() const
 {
     return partAs<component::VodView>("vodViewFrame");
-}
-
-QQuickItem* MainControllerView::place(const QString& name) const
-{
-    return layout() ? layout()->findChild<QQuickItem*>(name) : nullptr;
 }
 
 QQuickItem* MainControllerView::webLayer() const

@@ -27,8 +27,8 @@ namespace core {
 class MainController;
 
 /// The main screen: the players, the control bar, the side panels, the page host, the catalogue and the in-app
-/// browser's header, in seven view states, and the one controller that drives them. Parts of other areas of the
-/// client sit in named places of its layout; a place whose part is not provided stays empty.
+/// browser's header, in seven view states, and the one controller that drives them. The parts of the other areas
+/// sit in its layout under their names; those of a state are made at the first entry into it.
 class MainControllerView : public ui::Screen, public kit::MainView {
     Q_OBJECT
     QML_ELEMENT
@@ -67,11 +67,6 @@ public:
     ui::Control* barShown() { return &barShown_; }
     /// Null until the layout is made.
     Miscellaneous* miscellaneousFrame() const { return miscellaneousFrame_; }
-    /// The part that stands in the named place ("menuListComponent", "vodViewFrame"...), or null while the place
-    /// is empty or not made yet.
-    QObject* part(const QString& place) const;
-    /// The named place itself, where a part of another area is put.
-    QQuickItem* place(const QString& name) const;
     /// The players, the resolution panel, the ticker and the schedule; null until the layout is made.
     media::PlayerView* playerView() const;
     media::PipView* pipView() const;

@@ -6,8 +6,8 @@ import component
 import media
 import messenger as Messenger
 
-// The main screen: the video fills the window and everything else floats over it. Each named place holds the part
-// of another area of the client once that part is provided; until then it stays empty and takes no room.
+// The main screen: the video fills the window and everything else floats over it. Each place holds the part of
+// another area under the part's name; a state's part is made at the first entry into the state and kept.
 Rectangle {
     id: layout
 

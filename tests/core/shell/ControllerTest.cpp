@@ -1,5 +1,8 @@
 #include "Client.h"
 
+#include "broadcast/core/BroadcastControllerView.h"
+#include "component/BuyDialog.h"
+#include "component/MenuList.h"
 #include "component/account/LoginDialogFull.h"
 #include "component/billing/SubscriptionDialog.h"
 #include "component/billing/SubscriptionPaymentDialog.h"
@@ -354,13 +357,79 @@ TEST_F(ControllerTest, TheScheduleToggleShowsTheLastChannelsScheduleOrOpensTheCh
     controller().alert().close();
 
     core::UserActivity::getInstance().saveLastViewed(channelRecord("103", "CIV").get());
-    controller().viewChannelSchedule(nullptr);
+    bar().btnSchedule()->show(true);
+    stage.settle();
+    stage.tap("btnSchedule");
     EXPECT_FALSE(bar().btnChannel()->selected());
     EXPECT_TRUE(bar().btnSchedule()->selected());
     ASSERT_TRUE(view().scheduleListComponent()->channel());
     EXPECT_EQ(view().scheduleListComponent()->channel()->channel_id(), "103");
     ASSERT_EVENTUALLY(!servers.http().receivedAt("channel_detail").isEmpty());
     EXPECT_EQ(servers.http().receivedAt("channel_detail").last().fields.value("channel_id"), "103");
+}
+
+TEST_F(ControllerTest, AChannelTappedInTheChannelMenuPlaysInTheMainPlayer)
+{
+    startClient();
+    stage.tap("btnChannel");
+    auto* menu = view().findChild<component::MenuList*>("menuListComponent");
+    ASSERT_TRUE(menu);
+    ASSERT_EVENTUALLY(support::Stage::find("menuEntry0", *menu));
+    stage.settle();
+    QQuickItem* entry = support::Stage::find("menuEntry0", *menu);
+    stage.tap(entry);
+    EXPECT_EQ(entry->state(), "channelState");
+    EXPECT_TRUE(bar().btnChannel()->selected()) << "a tap in the panel is no tap on the video below";
+    stage.tap(support::Stage::find("btnPlay", *entry));
+    ASSERT_EVENTUALLY(player().channel());
+    EXPECT_EQ(player().channel()->channel_id(), "101");
+    ASSERT_EVENTUALLY(bar().isPlay());
+    EXPECT_EQ(core::UserActivity::getInstance().getLastViewed()->channel_id(), "101");
+}
+
+TEST_F(ControllerTest, TheCameraScreenOpensOverEverythingAndGoesWhenItCloses)
+{
+    startClient();
+    controller().showMiscellaneous("broadcast");
+    QPointer<broadcast::BroadcastControllerView> camera =
+        stage.root().findChild<broadcast::BroadcastControllerView*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->parentItem(), &stage.root()) << "on the top layer, beside the main view";
+    EXPECT_GT(camera->z(), view().z());
+    EXPECT_EQ(camera->size(), view().size());
+    EXPECT_FALSE(view().pageHostShown());
+    camera->closeBroadcast();
+    ASSERT_EVENTUALLY(!camera);
+}
+
+TEST_F(ControllerTest, BuyingWithACustomerOpensTheBuyDialogOnTheContentAndItsCloseResumesOrStops)
+{
+    storeCustomer("viewer@zelvo.test");
+    startClient();
+    const json::Value source = {{"content_id", "5002"}, {"title", "The Scarlet Summit"}};
+    controller().openBuyDialog(*model::make<model::Content>(&source));
+    auto* dialog = view().findChild<component::BuyDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isOpen());
+    EXPECT_EQ(dialog->size(), view().size());
+    ASSERT_TRUE(dialog->content());
+    EXPECT_EQ(dialog->content()->content_id(), "5002");
+    bar().mode(2);
+    stage.settle();
+    stage.tap(support::Stage::find("btnClose", *dialog));
+    EXPECT_EQ(bar().mode(), 0) << "a close without a purchase stops the main playback";
+    EXPECT_TRUE(view().appsImage()->visible());
+}
+
+TEST_F(ControllerTest, TheClickSoundFollowsThePreference)
+{
+    startClient();
+    core::UserActivity::getInstance().saveAudioClickPref(false);
+    controller().changeClickSoundEffect();
+    EXPECT_EQ(view().soundEffect()->volume(), 0);
+    core::UserActivity::getInstance().saveAudioClickPref(true);
+    controller().changeClickSoundEffect();
+    EXPECT_DOUBLE_EQ(view().soundEffect()->volume(), 0.1);
 }
 
 TEST_F(ControllerTest, MessageBoxesForOtherScreens)
@@ -412,8 +481,13 @@ TEST_F(ControllerTest, APageOpensBelowTheHeaderAndItsCloseClearsTheScreen)
     EXPECT_FALSE(controller().webView());
     EXPECT_TRUE(view().browserHeader()->visible());
 
-    controller().openWeb("Shop", "https://127.0.0.1:1/shop/");
+    services::Config::SHOP_ID = "shop";
+    services::Config::SHOP_PATH = "https://127.0.0.1:1/shop/";
+    controller().showMiscellaneous("shop");
     ASSERT_TRUE(controller().webView());
+    EXPECT_EQ(controller().webView()->property("url").toUrl().toString(), "https://127.0.0.1:1/shop/");
+    EXPECT_EQ(view().browserTitle()->text(), "shop");
+    EXPECT_FALSE(view().pageHostShown());
     stage.tap("browserClose");
     support::processEvents();
     EXPECT_FALSE(controller().webView());
@@ -467,10 +541,16 @@ TEST_F(LoginGateTest, AForcedLoginRunsTheGateAgainAndTheAccountPagesLogoutAsksAt
     EXPECT_EQ(asked("customer/subscription").size(), 1);
     ASSERT_TRUE(core::UserActivity::getInstance().getCustomer());
 
-    // The account page's logout stops what was on its way and asks for a login at once.
+    // The account page's logout stops the window and what was on its way, keeps the messenger account and asks
+    // for a login at once.
+    controller().playPip(channelRecord("104"), nullptr, 0, 0);
+    ASSERT_EVENTUALLY(pip().connection() && pip().connection()->isConnected());
+    core::UserActivity::getInstance().saveMirunUserFields({{"account_id", "a1"}, {"email", "viewer@zelvo.test"}});
     servers.http().setFault("/global/play/channel", {demo::Fault::Late, 300ms});
     controller().play(channelRecord("101"));
     controller().doLogout();
+    EXPECT_FALSE(pip().connection()->isConnected());
+    EXPECT_FALSE(core::UserActivity::getInstance().getMirunUserFields().is_null());
     EXPECT_FALSE(core::UserActivity::getInstance().getCustomer());
     EXPECT_FALSE(services::CustomerServices::getInstance().customer());
     stage.settle();
@@ -480,9 +560,15 @@ TEST_F(LoginGateTest, AForcedLoginRunsTheGateAgainAndTheAccountPagesLogoutAsksAt
     EXPECT_EQ(asked("customer/subscription").size(), 1) << "the gate does not run";
 }
 
-TEST_F(LoginGateTest, WithTheWholeMessengerTheDialogsLoginLogsTheMessengerInAndSaysWhyItFailed)
+/// The messenger follows the customer's logins, as it does when more than the public chat runs.
+class WholeMessengerGateTest : public LoginGateTest {
+protected:
+    WholeMessengerGateTest() { kit::MainView::CHAT_PUBLIC_ONLY = false; }
+    ~WholeMessengerGateTest() override { kit::MainView::CHAT_PUBLIC_ONLY = true; }
+};
+
+TEST_F(WholeMessengerGateTest, TheDialogsLoginLogsTheMessengerInAndSaysWhyItFailed)
 {
-    kit::MainView::CHAT_PUBLIC_ONLY = false;
     servers.http().setFault("/1.0/api/users/authentication/zelvo",
                             {demo::Fault::Wrong, {}, R"({"rcode": "FAILED", "message": "No chat today"})"});
     startClient();
@@ -491,7 +577,6 @@ TEST_F(LoginGateTest, WithTheWholeMessengerTheDialogsLoginLogsTheMessengerInAndS
     ASSERT_EVENTUALLY(!panel.reconnect_message()->text().isEmpty());
     EXPECT_EQ(panel.reconnect_message()->text(), qtTrId("unalbetologintochatserver") + " : No chat today");
     EXPECT_TRUE(panel.reconnectContainer()->visible());
-    kit::MainView::CHAT_PUBLIC_ONLY = true;
 }
 
 TEST_F(LoginGateTest, BuyingWithoutACustomerAsksForALoginFirst)
@@ -540,8 +625,11 @@ TEST_F(LoginGateTest, TheChoosersLogoutForgetsTheViewerStopsThroughTheBarAndAsks
     startClient();
     auto* plans = chooser<component::SubscriptionDialog>();
     ASSERT_TRUE(plans);
+    controller().playPip(channelRecord("104"), nullptr, 0, 0);
+    ASSERT_EVENTUALLY(pip().connection() && pip().connection()->isConnected());
     bar().mode(1);
     stage.tap(support::Stage::find("btnLogout", *plans));
+    EXPECT_TRUE(pip().connection()->isConnected()) << "the window plays on";
     EXPECT_FALSE(plans->isOpen());
     EXPECT_FALSE(core::UserActivity::getInstance().getCustomer());
     EXPECT_TRUE(core::UserActivity::getInstance().getMirunUserFields().is_null());

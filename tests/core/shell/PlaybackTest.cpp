@@ -154,7 +154,7 @@ TEST_F(PlaybackTest, AVideoSetsTheSeekBarTitleAndTickerWhoseTapOpensThatItemsPag
     EXPECT_FALSE(view().adsComponent()->visible());
 }
 
-TEST_F(PlaybackTest, AVideoOfNoLengthKeepsTheBoxWithFileNotFound)
+TEST_F(PlaybackTest, AVideoOfNoLengthKeepsTheBoxWithFileNotFoundAndAnEmptyListSaysNothing)
 {
     startClient();
     answerWith("/global/play/content", {item("Empty", 2, 0, media())});
@@ -163,6 +163,14 @@ TEST_F(PlaybackTest, AVideoOfNoLengthKeepsTheBoxWithFileNotFound)
     EXPECT_TRUE(controller().alert().isOpen());
     EXPECT_EQ(controller().alert().message(), "File not found");
     EXPECT_TRUE(controller().alert().btnClose()->visible());
+    EXPECT_FALSE(bar().isPlay());
+    EXPECT_FALSE(view().appsImage()->visible());
+
+    controller().stop();
+    answerWith("/global/play/content", {});
+    controller().play(channelRecord("-1", 5), programRecord("13"), 0, 0);
+    ASSERT_EVENTUALLY(view().mainPlayer()->visible());
+    EXPECT_FALSE(controller().alert().isOpen());
     EXPECT_FALSE(bar().isPlay());
     EXPECT_FALSE(view().appsImage()->visible());
 }
@@ -246,6 +254,15 @@ TEST_F(PlaybackTest, ThePictureInPictureWindowPlaysMutedAtTheLowestRateAndSwitch
     stage.tap(support::Stage::find("btnSwitch", pip()));
     ASSERT_EVENTUALLY(player().channel()->channel_id() == "105" && pip().channel()->channel_id() == "104");
     EXPECT_TRUE(view().pipComponent()->visible());
+
+    // Full screen takes the window's stream into the main player and closes the window.
+    stage.settle();
+    stage.tap(support::Stage::find("btnFullscreen", pip()));
+    EXPECT_FALSE(view().pipComponent()->visible());
+    ASSERT_EVENTUALLY(player().channel()->channel_id() == "104");
+
+    controller().playPip(channelRecord("105"), nullptr, 0, 0);
+    ASSERT_EVENTUALLY(!pip().alertFrame()->visible());
 
     stage.settle();
     stage.tap(support::Stage::find("btnClose", pip()));
