@@ -20,7 +20,7 @@ class PhotoCamera : public ui::Popup {
     Q_PROPERTY(capture::Camera* camera READ camera NOTIFY cameraChanged)
 public:
     /// The size asked of the camera for a photo.
-    static constexpr QSize PhotoSize{1280, 720};
+    static constexpr QSize PhotoSize{1280, 960}; // the 4:3 of phone cameras
     static constexpr int PhotoFps = 15;
     static constexpr int JpegQuality = 90;
 
