@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -71,6 +72,8 @@ public:
 
     bool live() const { return live_; }
     int picturesSent() const { return publisher_ ? publisher_->counters().picturesSent : 0; }
+    const capture::Publisher* publisher() const { return publisher_.get(); }
+    qint64 bytesWaiting() const { return stream_ ? stream_->bytesWaiting() : 0; }
 
 private:
     rtmp::Connection connection_;
@@ -265,6 +268,18 @@ Latency cameraToScreen(const QString& microphoneFile, std::chrono::minutes span)
     return result;
 }
 
+/// This process's resident memory in kilobytes.
+qint64 residentKb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
 } // namespace
 
 ZELVO_BENCH("publish", [] {
@@ -346,4 +361,56 @@ ZELVO_BENCH("camera-latency", [] {
                       .arg(*std::ranges::max_element(latency.late), 0, 'f', 0)
                       .arg(broadcast::Player::BufferTime * 1000 + 300)
                       .arg(latency.unreadable));
+});
+
+ZELVO_BENCH("publish-slow-link", [] {
+    QTemporaryDir folder;
+    const QString clip = makeCameraClip(folder);
+    demo::MediaServer server;
+    if (clip.isEmpty() || !server.listen()) {
+        bench::report("publish-slow-link", "no camera clip, or the stand-in media server could not listen");
+        return;
+    }
+    server.application(Application);
+    // A line that takes a third of what the stream needs.
+    constexpr qint64 line = 12 * 1024;
+    server.setReadThrottle(line);
+    qputenv("ZELVO_CAMERA", clip.toUtf8());
+    qputenv("ZELVO_MICROPHONE", clip.toUtf8());
+    const auto camera = capture::Devices::openCamera("0");
+    const auto microphone = capture::Devices::openMicrophone();
+    qunsetenv("ZELVO_CAMERA");
+    qunsetenv("ZELVO_MICROPHONE");
+    if (!camera || !microphone) {
+        bench::report("publish-slow-link", "the camera clip could not be opened");
+        return;
+    }
+    camera->setMode(PublishSize, PublishFps);
+    camera->setQuality(0, PublishQuality);
+    camera->setKeyFrameInterval(PublishKeyFrames);
+    microphone->setRate(MicrophoneRate);
+    Publication publication(server.url(Application), "slow", camera.get(), microphone.get());
+    qint64 mostWaiting = 0;
+    QTimer sample;
+    QObject::connect(&sample, &QTimer::timeout,
+                     [&] { mostWaiting = std::max(mostWaiting, publication.bytesWaiting()); });
+    sample.start(100);
+    bench::runFor(10s);
+    const qint64 settled = residentKb();
+    bench::runFor(80s);
+    const qint64 after = residentKb();
+    const capture::Publisher::Counters counters =
+        publication.publisher() ? publication.publisher()->counters() : capture::Publisher::Counters{};
+    bench::report("publish-slow-link",
+                  QStringLiteral("640x480 at 15 frames a second on a line of %1 KB/s for 90 s: %2 pictures sent, %3 "
+                                 "left out, %4 of %5 resumptions on a key frame; at most %6 KB waiting to be sent; "
+                                 "resident memory %7 MB after 10 s and %8 MB after 90 s")
+                      .arg(line / 1024)
+                      .arg(counters.picturesSent)
+                      .arg(counters.picturesDropped)
+                      .arg(counters.resumedOnKeyFrame)
+                      .arg(counters.resumed)
+                      .arg(mostWaiting / 1024)
+                      .arg(double(settled) / 1024, 0, 'f', 1)
+                      .arg(double(after) / 1024, 0, 'f', 1));
 });
