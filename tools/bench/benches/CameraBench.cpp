@@ -372,8 +372,8 @@ ZELVO_BENCH("publish-slow-link", [] {
         return;
     }
     server.application(Application);
-    // A line that takes a third of what the stream needs.
-    constexpr qint64 line = 12 * 1024;
+    // A line that takes a fraction of what the stream needs.
+    constexpr qint64 line = 4 * 1024;
     server.setReadThrottle(line);
     qputenv("ZELVO_CAMERA", clip.toUtf8());
     qputenv("ZELVO_MICROPHONE", clip.toUtf8());
