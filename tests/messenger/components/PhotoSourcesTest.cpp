@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 using namespace messenger;
 using messenger::testing::Peer;
@@ -111,7 +112,7 @@ TEST_F(PhotoSources, TheCameraTakesThePictureOnShowAndSendsIt)
     EXPECT_EQ(conversation->listChat().first().chatMessageBody->message_type(), ChatMessageType::IMAGE);
 }
 
-TEST_F(PhotoSources, ACameraThatCannotBeHadIsSaidSo)
+TEST_F(PhotoSources, ACameraThatCannotBeHadOrGoesAwayIsSaidSo)
 {
     // None at all, and one that gives no picture.
     for (const char* cameras : {"", "/nonexistent/zelvo-camera.flv"}) {
@@ -123,6 +124,18 @@ TEST_F(PhotoSources, ACameraThatCannotBeHadIsSaidSo)
         panel->closeAlertDialog();
         stage.settle();
     }
+    // One that goes away while its viewfinder is open: the file camera reads its file again at each loop.
+    QTemporaryDir folder;
+    const QString file = folder.filePath("camera.mkv");
+    ASSERT_TRUE(QFile::copy(capturetest::colourFile("#00ff00"), file));
+    qputenv("ZELVO_CAMERA", file.toLocal8Bit());
+    stage.tap("btnCamera");
+    PhotoCamera* camera = conversation->photoCamera();
+    ASSERT_TRUE(camera && camera->isOpen());
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_EVENTUALLY(!camera->isOpen());
+    EXPECT_FALSE(camera->camera());
+    EXPECT_EQ(alertShown(), qtTrId("unabletoopencamera"));
     EXPECT_TRUE(bob->bodies().isEmpty());
 }
 

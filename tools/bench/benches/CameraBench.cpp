@@ -55,10 +55,12 @@ public:
     {
         connection_.setSendBufferSize(capture::Publisher::LineBuffer);
         QObject::connect(&connection_, &rtmp::Connection::status, [=, this](const rtmp::amf::Value& info) {
+            statuses_ << info["code"].toString();
             if (info["code"].toString() != "NetConnection.Connect.Success" || stream_)
                 return;
             stream_ = std::make_unique<rtmp::Stream>(&connection_);
             QObject::connect(stream_.get(), &rtmp::Stream::status, [this](const rtmp::amf::Value& status) {
+                statuses_ << status["code"].toString();
                 live_ = live_ || status["code"].toString() == "NetStream.Publish.Start";
             });
             publisher_ = std::make_unique<capture::Publisher>(*stream_);
@@ -73,6 +75,9 @@ public:
     bool live() const { return live_; }
     int picturesSent() const { return publisher_ ? publisher_->counters().picturesSent : 0; }
     const capture::Publisher* publisher() const { return publisher_.get(); }
+    /// The connection's and the stream's status codes so far, in order.
+    const QStringList& statuses() const { return statuses_; }
+    bool connected() const { return connection_.isConnected(); }
     qint64 bytesWaiting() const { return stream_ ? stream_->bytesWaiting() : 0; }
 
 private:
@@ -80,6 +85,7 @@ private:
     std::unique_ptr<rtmp::Stream> stream_;
     std::unique_ptr<capture::Publisher> publisher_;
     bool live_ = false;
+    QStringList statuses_;
 };
 
 /// The child of "publish": publishes the camera and microphone of ZELVO_CAMERA and ZELVO_MICROPHONE, set as the
@@ -373,7 +379,7 @@ ZELVO_BENCH("publish-slow-link", [] {
     }
     server.application(Application);
     // A line that takes a fraction of what the stream needs.
-    constexpr qint64 line = 4 * 1024;
+    constexpr qint64 line = 24 * 1024;
     server.setReadThrottle(line);
     qputenv("ZELVO_CAMERA", clip.toUtf8());
     qputenv("ZELVO_MICROPHONE", clip.toUtf8());
@@ -395,6 +401,20 @@ ZELVO_BENCH("publish-slow-link", [] {
     QObject::connect(&sample, &QTimer::timeout,
                      [&] { mostWaiting = std::max(mostWaiting, publication.bytesWaiting()); });
     sample.start(100);
+    // What the line took in each quarter of a minute.
+    QStringList quarters;
+    capture::Publisher::Counters last;
+    QTimer quarter;
+    QObject::connect(&quarter, &QTimer::timeout, [&] {
+        const capture::Publisher::Counters now =
+            publication.publisher() ? publication.publisher()->counters() : capture::Publisher::Counters{};
+        quarters << QStringLiteral("%1 sent, %2 left out, %3 KB waiting")
+                        .arg(now.picturesSent - last.picturesSent)
+                        .arg(now.picturesDropped - last.picturesDropped)
+                        .arg(publication.bytesWaiting() / 1024);
+        last = now;
+    });
+    quarter.start(15s);
     bench::runFor(10s);
     const qint64 settled = residentKb();
     bench::runFor(80s);
@@ -404,7 +424,8 @@ ZELVO_BENCH("publish-slow-link", [] {
     bench::report("publish-slow-link",
                   QStringLiteral("640x480 at 15 frames a second on a line of %1 KB/s for 90 s: %2 pictures sent, %3 "
                                  "left out, %4 of %5 resumptions on a key frame; at most %6 KB waiting to be sent; "
-                                 "resident memory %7 MB after 10 s and %8 MB after 90 s")
+                                 "resident memory %7 MB after 10 s and %8 MB after 90 s; by quarter minute: %9; "
+                                 "status: %10, %11")
                       .arg(line / 1024)
                       .arg(counters.picturesSent)
                       .arg(counters.picturesDropped)
@@ -412,5 +433,8 @@ ZELVO_BENCH("publish-slow-link", [] {
                       .arg(counters.resumed)
                       .arg(mostWaiting / 1024)
                       .arg(double(settled) / 1024, 0, 'f', 1)
-                      .arg(double(after) / 1024, 0, 'f', 1));
+                      .arg(double(after) / 1024, 0, 'f', 1)
+                      .arg(quarters.join("; "))
+                      .arg(publication.statuses().join(", "))
+                      .arg(publication.connected() ? "connected" : "not connected"));
 });
