@@ -26,6 +26,8 @@ bool PhotoCamera::available()
 
 void PhotoCamera::open(QQuickItem* owner, bool modal)
 {
+    if (isOpen())
+        return;
     camera_ = capture::Devices::openCamera("0");
     if (!camera_ || camera_->size() == QSize(-1, -1)) {
         camera_.reset();

@@ -40,6 +40,8 @@ bool PicturePicker::available()
 
 void PicturePicker::open(QQuickItem* owner, bool modal)
 {
+    if (isOpen())
+        return;
     if (!available()) {
         emit failed();
         return;
