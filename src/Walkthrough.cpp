@@ -110,7 +110,7 @@ Walkthrough::Walkthrough(QQuickWindow& window, ZelvoDemos& splash, const QString
              QTimer::singleShot(1000, this, [this, place] { tap("menuEntry1", place("menuListComponent")); });
          },
          [view, menuEntry] {
-             auto* menu = qobject_cast<component::MenuList*>(view()->part("menuListComponent"));
+             auto* menu = view()->findChild<component::MenuList*>();
              QQuickItem* pip = menuEntry("btnPlayPip");
              return menu && menu->subMenuList()->selectedIndex() == 1 && pip && onShow(pip);
          },

@@ -939,5 +939,21 @@
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
+    <message id="messenger_takephoto">
+        <source>Take photo</source>
+        <translation>Take photo</translation>
+    </message>
+    <message id="messenger_cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="messenger_pictures">
+        <source>Pictures</source>
+        <translation>Pictures</translation>
+    </message>
+    <message id="messenger_nopictures">
+        <source>No pictures yet</source>
+        <translation>No pictures yet</translation>
+    </message>
 </context>
 </TS>

@@ -939,5 +939,21 @@
         <source>Stop</source>
         <translation>停止</translation>
     </message>
+    <message id="messenger_takephoto">
+        <source>Take photo</source>
+        <translation>拍照</translation>
+    </message>
+    <message id="messenger_cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="messenger_pictures">
+        <source>Pictures</source>
+        <translation>图片</translation>
+    </message>
+    <message id="messenger_nopictures">
+        <source>No pictures yet</source>
+        <translation>还没有图片</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "CameraFixture.h"
 #include "broadcast/component/BroadcastDialog.h"
 #include "broadcast/component/LoginDialog.h"
+#include "broadcast/component/VideoList.h"
+#include "broadcast/media/PlayerView.h"
 #include "broadcast/services/ContentServices.h"
 #include "demo/media/MediaPeer.h"
 
@@ -71,6 +73,61 @@ TEST_F(CameraScreen, PlayingABroadcastMovesThePreviewToTheCorner)
     EXPECT_DOUBLE_EQ(screen.cameraWidth(), 960);
     EXPECT_DOUBLE_EQ(screen.cameraHeight(), 540);
     EXPECT_FALSE(screen.playerPlace()->visible());
+}
+
+TEST_F(CameraScreen, TheCatalogueListsEachCategoryAndItsPlayerChangesResolutionAndPauses)
+{
+    storeCustomer(viewer);
+    auto& screen = openScreen();
+    stage.tap("btnVideoList");
+    broadcast::VideoList* list = screen.channelListComponent();
+    auto& contents = broadcast::ContentServices::getInstance();
+    ASSERT_EVENTUALLY(contents.contentCategoryList()->size() == 4 && !list->message()->visible());
+    EXPECT_EQ(contents.contentList()->size(), 2);
+    stage.settle();
+    // A category without contents says so; one with contents hides the line again.
+    stage.tap("categoryTab1");
+    ASSERT_EVENTUALLY(list->message()->text() == "Video [0]");
+    EXPECT_TRUE(list->message()->visible());
+    stage.tap("categoryTab2");
+    ASSERT_EVENTUALLY(!list->message()->visible());
+    ASSERT_EQ(contents.contentList()->size(), 1);
+    stage.settle();
+    EXPECT_EQ(support::Stage::find("status", *stage.find("content0"))->property("text").toString(),
+              "Duration : 00:00:08");
+
+    // The row's play picture plays the recording's first resolution.
+    stage.tap("content0");
+    stage.settle();
+    stage.tap(support::Stage::find("btnPlay", *stage.find("content0")));
+    broadcast::PlayerView& view = *screen.playerView();
+    broadcast::Player& player = view.player();
+    ASSERT_EVENTUALLY(player.netStream());
+    EXPECT_EQ(player.streamName, "content-b1-360");
+    ASSERT_EVENTUALLY(!player.playback()->frame().isNull());
+    // The catalogue closes over the player.
+    stage.tap("btnVideoList");
+    stage.settle();
+    EXPECT_FALSE(stage.showing("content0"));
+
+    // Pause shows the play button, which resumes: the pictures go on.
+    stage.tap(support::Stage::find("btnPause", view));
+    ASSERT_EVENTUALLY(view.btnPlay()->visible());
+    stage.settle();
+    const qint64 shown = player.playback()->counters().picturesShown;
+    QTest::qWait(500);
+    EXPECT_LE(player.playback()->counters().picturesShown, shown + 1) << "paused, the picture holds";
+    stage.tap(support::Stage::find("btnPlay", view));
+    ASSERT_EVENTUALLY(player.playback()->counters().picturesShown > shown + 5);
+
+    // Another resolution plays on the same stream.
+    rtmp::Stream* stream = player.netStream();
+    stage.tap(support::Stage::find("btnSetting", view));
+    stage.settle();
+    stage.tap(support::Stage::find("res1", view));
+    EXPECT_EQ(player.streamName, "content-b1-480");
+    EXPECT_EQ(player.netStream(), stream);
+    EXPECT_EVENTUALLY(player.playback()->videoSize().height() == 480);
 }
 
 TEST_F(CameraScreen, BroadcastGoesLiveWithItsTitleAndPlaysBack)

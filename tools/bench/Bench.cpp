@@ -1,13 +1,16 @@
 #include "bench/Bench.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace bench {
 namespace {
@@ -26,7 +29,36 @@ std::chrono::microseconds cpuOf(int who)
     return std::chrono::microseconds(micros(usage.ru_utime) + micros(usage.ru_stime));
 }
 
+std::map<QString, std::function<int(const QStringList&)>>& modes()
+{
+    static std::map<QString, std::function<int(const QStringList&)>> all;
+    return all;
+}
+
 } // namespace
+
+ChildMode::ChildMode(QString flag, std::function<int(const QStringList&)> run)
+{
+    modes()[std::move(flag)] = std::move(run);
+}
+
+const std::function<int(const QStringList&)>* childMode(const QString& flag)
+{
+    const auto found = modes().find(flag);
+    return found == modes().end() ? nullptr : &found->second;
+}
+
+std::chrono::nanoseconds processCpu(qint64 pid)
+{
+    qint64 total = 0;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks + "/" + task + "/schedstat");
+        if (stat.open(QIODevice::ReadOnly))
+            total += stat.readAll().split(' ').value(0).toLongLong();
+    }
+    return std::chrono::nanoseconds(total);
+}
 
 Registration::Registration(QString name, std::function<void()> run)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -27,6 +28,17 @@ void report(const QString& name, const QString& text);
 /// CPU time, user and system, of this process and of its children that have ended.
 std::chrono::microseconds ownCpu();
 std::chrono::microseconds childrenCpu();
+
+/// CPU time that every thread of the running process `pid` has had so far, from the scheduler's count.
+std::chrono::nanoseconds processCpu(qint64 pid);
+
+/// A way to start the program as a child that does one job, for entries that measure a process of their own:
+/// `zelvo-bench FLAG ARGUMENT...` runs `run` with the arguments and exits with what it gives.
+struct ChildMode {
+    ChildMode(QString flag, std::function<int(const QStringList& arguments)> run);
+};
+/// The mode of that flag; null when none.
+const std::function<int(const QStringList&)>* childMode(const QString& flag);
 
 /// The median of a few measurements.
 double median(std::vector<double> values);

@@ -4,6 +4,7 @@
 //   zelvo-bench --list         names the entries
 //   zelvo-bench --empty-window shows an empty Qt Quick window and says "painted" at its first frame: the reference
 //                              of the idle figures (the start figure's is zelvo-empty-window, which loads less)
+//   zelvo-bench --MODE ...     the child of an entry that measures a process of its own (see ChildMode)
 
 #include "bench/Bench.h"
 
@@ -43,6 +44,8 @@ int main(int argc, char** argv)
     QStringList names = application.arguments().mid(1);
     if (names.value(0) == "--empty-window")
         return emptyWindow();
+    if (const auto* mode = bench::childMode(names.value(0)))
+        return (*mode)(names.mid(1));
     if (names.value(0) == "--list") {
         for (const bench::Entry& entry : bench::entries())
             std::printf("%s\n", qPrintable(entry.name));

@@ -5,6 +5,8 @@ import ui
 ListRow {
     id: row
 
+    objectName: "res" + index
+
     enabled: item ? item.available === 1 : false
 
     Text {

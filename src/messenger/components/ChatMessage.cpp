@@ -262,14 +262,30 @@ void ChatMessage::closeAttachmentDialog()
 
 void ChatMessage::pickPictureFromCamera()
 {
-    // No still-photo capture is built for this device: its camera counts as absent.
-    showAlert(qtTrId("unabletoopencamera"));
+    if (!PhotoCamera::available()) {
+        showAlert(qtTrId("unabletoopencamera"));
+        return;
+    }
+    if (!photoCamera_) {
+        photoCamera_ = new PhotoCamera(this);
+        connect(photoCamera_, &PhotoCamera::photoTaken, this, &ChatMessage::photoDelivered);
+        connect(photoCamera_, &PhotoCamera::failed, this, [this] { showAlert(qtTrId("unabletoopencamera")); });
+    }
+    photoCamera_->open(overlayOwner(), true);
 }
 
 void ChatMessage::pickPictureFromGallery()
 {
-    // The touch UI has no picture browser of its own.
-    showAlert(qtTrId("unabletoopengallery"));
+    if (!PicturePicker::available()) {
+        showAlert(qtTrId("unabletoopengallery"));
+        return;
+    }
+    if (!picker_) {
+        picker_ = new PicturePicker(this);
+        connect(picker_, &PicturePicker::picked, this, &ChatMessage::photoDelivered);
+        connect(picker_, &PicturePicker::failed, this, [this] { showAlert(qtTrId("unabletoopengallery")); });
+    }
+    picker_->open(overlayOwner(), true);
 }
 
 void ChatMessage::photoDelivered(const QByteArray& bytes)

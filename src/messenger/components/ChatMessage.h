@@ -1,6 +1,8 @@
 #pragma once
 
 #include "messenger/components/AudioRecorderComponent.h"
+#include "messenger/components/PhotoCamera.h"
+#include "messenger/components/PicturePicker.h"
 #include "messenger/models/chat/ChatMessageItem.h"
 #include "platform/base/ObservableList.h"
 #include "platform/ui/Screen.h"
@@ -68,6 +70,9 @@ public:
     /// A finished recording: uploaded unless missing or too large.
     void voiceRecorded(const QString& audioPath, int duration);
     AudioRecorderComponent* recorder() const { return recorder_; }
+    /// The photo sources, each made at its first use and kept while the screen lives.
+    PhotoCamera* photoCamera() const { return photoCamera_; }
+    PicturePicker* picturePicker() const { return picker_; }
 
 signals:
     /// The list should show its last item.
@@ -96,6 +101,8 @@ private:
     QList<ChatMessageItem> items_;
     base::ObservableList<QVariantMap> bubbles_;
     QPointer<AudioRecorderComponent> recorder_;
+    QPointer<PhotoCamera> photoCamera_;
+    QPointer<PicturePicker> picker_;
 };
 
 } // namespace messenger

@@ -71,6 +71,10 @@ void Connection::connect(const QString& url, const Arguments& extraArguments)
     QObject::connect(socket_, &QTcpSocket::readyRead, this, &Connection::socketReadable);
     QObject::connect(socket_, &QTcpSocket::disconnected, this, [this] { socketGone("the server closed the line"); });
     QObject::connect(socket_, &QTcpSocket::errorOccurred, this, [this] { socketGone(socket_->errorString()); });
+    // A line that keeps taking what is sent is alive: the server says little to a publisher, and on a slow line
+    // a ping waits behind the pictures for longer than the silence limit.
+    QObject::connect(socket_, &QTcpSocket::bytesWritten, this,
+                     [this] { lastHeard_ = base::Clock::current().elapsed(); });
     lastHeard_ = base::Clock::current().elapsed();
     pinged_ = false;
     silenceCheck_.start();

@@ -37,4 +37,10 @@ QString documentsFolder()
     return place("documents", QStandardPaths::GenericDataLocation);
 }
 
+QString picturesFolder()
+{
+    const QString home = qEnvironmentVariable("ZELVO_HOME");
+    return home.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : home + "/pictures";
+}
+
 } // namespace storage

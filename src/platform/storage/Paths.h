@@ -9,5 +9,8 @@ QString preferencesFolder();
 QString cacheFolder();
 QString storageFolder();
 QString documentsFolder();
+/// The device's own pictures, which the client only reads: not made when missing. Under ZELVO_HOME, its
+/// "pictures" folder; unset, the XDG pictures folder.
+QString picturesFolder();
 
 } // namespace storage

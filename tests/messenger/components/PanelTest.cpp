@@ -1,4 +1,4 @@
-#include "../ChatFixture.h"
+#include "PanelFixture.h"
 
 #include "component/kit/VirtualKeyboard.h"
 #include "messenger/components/AlertDialog.h"
@@ -11,10 +11,10 @@
 #include "messenger/proxy/local/GroupProxy.h"
 #include "platform/av/Microphone.h"
 #include "platform/base/Instance.h"
+#include "platform/capture/media/CaptureMedia.h"
+#include "platform/storage/Paths.h"
 #include "support/Stage.h"
-#include "support/mainview/FakeMainView.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
@@ -23,92 +23,9 @@ using messenger::testing::Peer;
 
 namespace {
 
-QString typedText(const xmpp::Message& message)
-{
-    ChatMessageBodyModel body;
-    body.setBody(message.body.value_or(QString()));
-    return body.decodedText();
-}
-
-QString textBody(const QString& typed, const QString& id)
-{
-    ChatMessageBodyModel body;
-    body.message_id(id);
-    body.message_type(ChatMessageType::TEXT);
-    body.text(ChatMessageBodyModel::encodeText(typed));
-    return body.toXML();
-}
-
-/// The messenger panel inside a main view on a stage, as the main screen holds it.
-class Panel : public messenger::testing::Chat {
-protected:
-    void SetUp() override
-    {
-        messenger::testing::Chat::SetUp();
-        stage.show(view);
-        makePanel();
-    }
-    void TearDown() override
-    {
-        delete panel;
-        kit::MainView::CHAT_PUBLIC_ONLY = true;
-        IndexView::CHINESE_MODE = false;
-    }
-    void makePanel()
-    {
-        panel = new IndexView;
-        view.messengerPanel = panel;
-        panel->setParentItem(&view);
-        panel->setSize(view.size());
-        stage.settle();
-    }
-    /// Starts the panel as the main screen does and waits for both lists of the messenger server.
-    void start()
-    {
-        bool friends = false;
-        bool groups = false;
-        QObject context;
-        auto& service = FriendGroupService::getInstance();
-        QObject::connect(&service, &FriendGroupService::friendListFetched, &context, [&] { friends = true; });
-        QObject::connect(&service, &FriendGroupService::groupListFetched, &context, [&] { groups = true; });
-        panel->initializeChatComponent();
-        ASSERT_EVENTUALLY(friends && groups);
-        stage.settle();
-    }
-    /// The keyboard open now, made by `owner`.
-    component::VirtualKeyboard* keyboard(QObject* owner)
-    {
-        const auto open = owner->findChildren<component::VirtualKeyboard*>();
-        for (auto* found : open)
-            if (found->isOpen())
-                return found;
-        return nullptr;
-    }
-    /// Types `text` into the open keyboard of `owner`, as a paste into its line.
-    void typeOnKeyboard(QObject* owner, const QString& text)
-    {
-        component::VirtualKeyboard* open = keyboard(owner);
-        ASSERT_TRUE(open);
-        open->textInput()->edit(text, int(text.size()), int(text.size()));
-    }
-    void tapIn(QObject* owner, const QString& name)
-    {
-        component::VirtualKeyboard* open = keyboard(owner);
-        ASSERT_TRUE(open);
-        stage.tap(support::Stage::find(name, *open));
-    }
-    void tapRowAction(const QString& row, const QString& action)
-    {
-        QQuickItem* item = stage.find(row);
-        ASSERT_TRUE(item) << row.toStdString();
-        stage.tap(item);
-        stage.tap(support::Stage::find(action, *stage.find(row)));
-    }
-
-    support::Stage stage;
-    support::FakeMainView view;
-    IndexView* panel = nullptr;
-};
+using messengertest::Panel;
+using messengertest::textBody;
+using messengertest::typedText;
 
 TEST_F(Panel, WithoutAMessengerAccountOnlyTheReconnectTextShows)
 {
@@ -227,41 +144,47 @@ TEST_F(Panel, TwoUsersBecomeFriendsTalkMeetInAGroupAndKeepTheirHistory)
     stage.settle();
     EXPECT_EQ(support::Stage::find("authorName", *stage.find("message5"))->property("visible").toBool(), true);
 
-    // A photo and a voice message go up to the messenger server and out to Bob.
+    // A photo from the gallery and a voice message, by taps, go up to the messenger server and out to Bob.
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPG");
-    conversation->photoDelivered(jpeg);
+    const QDir pictures(storage::picturesFolder());
+    ASSERT_TRUE(pictures.mkpath("."));
+    ASSERT_TRUE(picture.save(pictures.filePath("IMG_0001.jpg")));
+    QFile saved(pictures.filePath("IMG_0001.jpg"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = saved.readAll();
+    conversation->setCurrentState("attachment"); // as the hidden attachment button would
+    stage.settle();
+    stage.tap("btnGallery");
+    stage.settle();
+    stage.tap("picture0");
     ASSERT_EVENTUALLY(bob.bodies().size() == said.size() + 1);
     ChatMessageBodyModel photo;
     photo.setBody(*bob.bodies().last().body);
     EXPECT_EQ(photo.message_type(), ChatMessageType::IMAGE);
-    EXPECT_FALSE(photo.image_url().isEmpty());
     EXPECT_EQ(photo.image_thumb(), photo.image_url());
+    EXPECT_EQ(servers.messenger().upload(photo.image_url()), jpeg);
+    EXPECT_EQ(conversation->currentState(), "chatting");
 
-    QByteArray tone;
-    for (int i = 0; i < av::Microphone::SampleRate * 2; ++i) {
-        const qint16 sample = qint16(8000 * std::sin(i * 2 * M_PI * 440 / av::Microphone::SampleRate));
-        tone.append(reinterpret_cast<const char*>(&sample), 2);
-    }
-    const QString wavPath =
-        QDir(QDir::tempPath())
-            .filePath("chat-screens-voice-" + QString::number(QCoreApplication::applicationPid()) + ".wav");
-    QFile wav(wavPath);
-    ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
-    wav.write(av::Microphone::wav(tone));
-    wav.close();
-    conversation->voiceRecorded(wavPath, 2);
+    qputenv("ZELVO_MICROPHONE", capturetest::microphoneFile().toLocal8Bit());
+    conversation->setCurrentState("attachment");
+    stage.settle();
+    stage.tap("btnRecordAudio");
+    ASSERT_TRUE(conversation->recorder());
+    stage.settle();
+    qunsetenv("ZELVO_MICROPHONE");
+    stage.tap("btnRecord");
+    ASSERT_EVENTUALLY(conversation->recorder()->currentTime() >= 2);
+    stage.tap("btnStop");
     ASSERT_EVENTUALLY(bob.bodies().size() == said.size() + 2);
     ChatMessageBodyModel voice;
     voice.setBody(*bob.bodies().last().body);
     EXPECT_EQ(voice.message_type(), ChatMessageType::AUDIO);
-    EXPECT_EQ(voice.duration(), "2");
+    EXPECT_GE(voice.duration().toInt(), 2);
     EXPECT_EQ(voice.video_thumb(), voice.video_url());
-    QFile::remove(wavPath);
+    const QByteArray wav = servers.messenger().upload(voice.video_url());
+    EXPECT_EQ(wav.left(4), "RIFF");
+    EXPECT_GE(wav.size(), 44 + 2 * av::Microphone::BytesPerSecond);
 
     // Away from the conversation, Bob's message counts as unread and shows on his row.
     stage.tap("tab0");

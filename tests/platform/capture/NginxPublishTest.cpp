@@ -206,6 +206,50 @@ TEST_F(NginxPublish, SizeAndKeyFramesChangeWhileLiveOnTheSameStream)
     EXPECT_GE(trailingKeys, 2); // every fifth picture now
 }
 
+TEST_F(NginxPublish, RateAndQualityChangeWhileLiveOnTheSameStream)
+{
+    auto camera = capture::Devices::openCamera("0");
+    ASSERT_TRUE(camera);
+    camera->setMode({320, 240}, 15);
+    camera->setQuality(0, 90);
+    const QString recording = publish(*camera, nullptr, 6s, [&] {
+        camera->setMode({320, 240}, 5);
+        camera->setQuality(0, 10);
+    });
+    const QJsonArray packets =
+        probe(recording, {"-select_streams", "v", "-show_entries", "packet=pts_time,size,flags"})["packets"].toArray();
+    ASSERT_GT(packets.size(), 30);
+    // The rate and the mean size of the pictures between key frames, in each half of the recording.
+    const double middle = packets.last().toObject()["pts_time"].toString().toDouble() / 2;
+    struct Half {
+        int pictures = 0;
+        double first = -1, last = 0;
+        qint64 bytes = 0;
+        int between = 0;
+    } halves[2];
+    for (const auto& entry : packets) {
+        const QJsonObject packet = entry.toObject();
+        const double time = packet["pts_time"].toString().toDouble();
+        // A second around the change is left out: the encoder starts afresh there.
+        if (std::abs(time - middle) < 0.5)
+            continue;
+        Half& half = halves[time < middle ? 0 : 1];
+        ++half.pictures;
+        half.first = half.first < 0 ? time : half.first;
+        half.last = time;
+        if (!packet["flags"].toString().startsWith('K')) {
+            half.bytes += packet["size"].toString().toLongLong();
+            ++half.between;
+        }
+    }
+    for (const Half& half : halves)
+        ASSERT_GT(half.between, 3);
+    EXPECT_NEAR((halves[0].pictures - 1) / (halves[0].last - halves[0].first), 15, 15 * 0.2);
+    EXPECT_NEAR((halves[1].pictures - 1) / (halves[1].last - halves[1].first), 5, 5 * 0.2);
+    // A third of the rate, yet each picture far smaller: the quality took effect.
+    EXPECT_LT(double(halves[1].bytes) / halves[1].between, 0.5 * double(halves[0].bytes) / halves[0].between);
+}
+
 TEST_F(NginxPublish, SilencedMicrophoneSendsSilence)
 {
     auto camera = capture::Devices::openCamera("0");

@@ -74,3 +74,44 @@ TEST(SlowLink, DropsPicturesUpToAKeyFrameAndHoldsLittle)
 }
 
 } // namespace
+
+namespace {
+
+// The server says nothing to a publisher for long, and a ping waits behind the pictures: while the line takes what
+// is sent, the publication goes on.
+TEST(SlowLink, APublicationThatTheLineKeepsTakingStaysConnected)
+{
+    qputenv("ZELVO_CAMERA", capturetest::cameraFile().toLocal8Bit());
+    demo::MediaServer server;
+    ASSERT_TRUE(server.listen());
+    server.application("live");
+    server.setReadThrottle(16 * 1024);
+    rtmp::Connection publishing;
+    publishing.setSendBufferSize(capture::Publisher::LineBuffer);
+    publishing.setSilenceLimit(3s);
+    publishing.connect(server.url("live"));
+    ASSERT_EVENTUALLY(publishing.isConnected());
+    rtmp::Stream published(&publishing);
+    published.publish("cam");
+    auto camera = capture::Devices::openCamera("0");
+    qunsetenv("ZELVO_CAMERA");
+    ASSERT_TRUE(camera);
+    camera->setMode({640, 480}, 15);
+    camera->setQuality(0, 80);
+    capture::Publisher publisher(published);
+    publisher.attachCamera(camera.get());
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 mostWaiting = 0;
+    while (clock.elapsed() < 9000 && publishing.isConnected()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        mostWaiting = std::max(mostWaiting, published.bytesWaiting());
+    }
+    EXPECT_TRUE(publishing.isConnected()) << "closed after " << clock.elapsed() << " ms";
+    // The line was behind by more than the silence limit's worth all along.
+    EXPECT_GT(mostWaiting, 3 * 16 * 1024);
+    EXPECT_GT(publisher.counters().picturesDropped, 0);
+}
+
+} // namespace

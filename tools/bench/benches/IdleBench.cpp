@@ -10,19 +10,6 @@
 
 namespace {
 
-/// CPU time that every thread of process `pid` has run, in nanoseconds.
-qint64 cpuOf(qint64 pid)
-{
-    qint64 total = 0;
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(tasks + "/" + task + "/schedstat");
-        if (stat.open(QIODevice::ReadOnly))
-            total += stat.readAll().split(' ').value(0).toLongLong();
-    }
-    return total;
-}
-
 /// The share of one core, in percent, that `program` uses for a few seconds once `warmUp` has passed.
 double idleShare(const QString& program, const QStringList& arguments,
                  std::chrono::milliseconds warmUp = std::chrono::milliseconds(1500))
@@ -38,11 +25,11 @@ double idleShare(const QString& program, const QStringList& arguments,
     if (!child.waitForStarted(5000))
         return -1;
     bench::runFor(warmUp);
-    const qint64 before = cpuOf(child.processId());
+    const qint64 before = bench::processCpu(child.processId()).count();
     QElapsedTimer wall;
     wall.start();
     bench::runFor(std::chrono::milliseconds(3000));
-    const qint64 used = cpuOf(child.processId()) - before;
+    const qint64 used = bench::processCpu(child.processId()).count() - before;
     const double share = 100.0 * double(used) / double(wall.nsecsElapsed());
     child.kill(); // this child alone, by its id
     child.waitForFinished(5000);

@@ -1,18 +1,26 @@
-// The messenger panel in each of its states, the conversation, the voice recorder and the panel's pop-ups.
+// The messenger panel in each of its states, the conversation, the voice recorder, the photo camera, the picture
+// gallery and the panel's pop-ups.
 
 #include "gallery/Scene.h"
 
+#include "demo/media/DemoMedia.h"
 #include "messenger/components/AlertDialog.h"
 #include "messenger/components/AudioRecorderComponent.h"
 #include "messenger/components/ChatMessage.h"
 #include "messenger/components/IndexView.h"
+#include "messenger/components/PhotoCamera.h"
+#include "messenger/components/PicturePicker.h"
 #include "messenger/components/ProgressDialog.h"
 #include "messenger/proxy/local/ChatMessageProxy.h"
 #include "messenger/proxy/local/FriendProxy.h"
 #include "messenger/proxy/local/GroupProxy.h"
 #include "messenger/proxy/local/InvitationProxy.h"
 #include "messenger/proxy/local/Tables.h"
+#include "platform/storage/Paths.h"
 
+#include <QDir>
+#include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 using gallery::Context;
@@ -95,6 +103,39 @@ void seedStore()
     voice.duration("75");
     message(Bob, "Bob Åkesson", voice.toXML());
     message("", "", textBody("On my way — see you at eight."));
+}
+
+/// A picture gallery when the device has none: a few pictures of skies and fields, the newest first.
+void seedPictures()
+{
+    const QDir folder(storage::picturesFolder());
+    if (folder.exists())
+        return;
+    folder.mkpath("Camera");
+    const QList<std::pair<QColor, QColor>> scenery = {
+        {"#87ceeb", "#3a7d44"}, {"#ff9966", "#5b3a29"}, {"#1e3c72", "#2a5298"}, {"#f8b195", "#6c5b7b"},
+        {"#a8e063", "#56ab2f"}, {"#ffd194", "#70e1f5"}, {"#2c3e50", "#bdc3c7"}, {"#e96443", "#904e95"},
+    };
+    const QDateTime now = QDateTime::currentDateTime();
+    for (qsizetype i = 0; i < scenery.size(); ++i) {
+        QImage picture(i % 3 == 0 ? QSize(480, 640) : QSize(640, 480), QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient sky(0, 0, 0, picture.height());
+        sky.setColorAt(0, scenery[i].first);
+        sky.setColorAt(0.6, scenery[i].first.lighter(120));
+        sky.setColorAt(0.61, scenery[i].second);
+        sky.setColorAt(1, scenery[i].second.darker(140));
+        painter.fillRect(picture.rect(), sky);
+        painter.setBrush(QColor(255, 240, 200));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPoint(picture.width() * (i + 2) / 12, picture.height() / 4), 40, 40);
+        painter.end();
+        const QString path = folder.filePath(QString("Camera/IMG_%1.jpg").arg(1001 + i));
+        picture.save(path, "JPG", 85);
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(now.addSecs(-3600 * (scenery.size() - i)), QFileDevice::FileModificationTime);
+    }
 }
 
 /// The panel as the main view holds it: a side panel along the right edge.
@@ -217,4 +258,46 @@ ZELVO_SCENE("AudioRecorderComponent.recording", [](Context& scene) {
     qunsetenv("ZELVO_MICROPHONE");
     recorder.record();
     scene.advance(std::chrono::milliseconds(7300));
+});
+
+ZELVO_SCENE("PhotoCamera", [](Context& scene) {
+    const QString bars = demo::DemoMedia::file({"Camera", {}, {640, 480}, 440, 8});
+    qputenv("ZELVO_CAMERA", bars.toUtf8());
+    auto& camera = scene.make<PhotoCamera>();
+    camera.open(&scene.owner(), true);
+    qunsetenv("ZELVO_CAMERA");
+    scene.advance(std::chrono::milliseconds(1500));
+});
+
+ZELVO_SCENE("PicturePicker", [](Context& scene) {
+    seedStore();
+    seedPictures();
+    auto& picker = scene.make<PicturePicker>();
+    picker.open(&scene.owner(), true);
+    scene.settle();
+    // The thumbnails are decoded off the UI thread; the scene shows them once all are in.
+    scene.waitUntil([&] {
+        int loading = 0;
+        int ready = 0;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (item->inherits("QQuickImage"))
+                ++(item->property("status").toInt() == 1 ? ready : loading);
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(&picker);
+        return ready > 0 && loading == 0;
+    });
+});
+
+ZELVO_SCENE("PicturePicker.empty", [](Context& scene) {
+    seedStore();
+    // A gallery of its own with nothing in it.
+    static QTemporaryDir empty;
+    const QByteArray home = qgetenv("ZELVO_HOME");
+    qputenv("ZELVO_HOME", empty.path().toUtf8());
+    QDir().mkpath(storage::picturesFolder());
+    auto& picker = scene.make<PicturePicker>();
+    picker.open(&scene.owner(), true);
+    qputenv("ZELVO_HOME", home);
 });
