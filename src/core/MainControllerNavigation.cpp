@@ -1,4 +1,5 @@
 // Navigation between the view's states and panels, the in-app browser, dialogs, pages and the message boxes.
+#include "component/BuyDialog.h"
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
 #include "core/NamedSignal.h"
@@ -265,17 +266,17 @@ void MainController::openPackageDialog()
     openPopup("PackageDialog");
 }
 
-void MainController::openBuyDialog(const model::Content& content)
+void MainController::openBuyDialog(std::shared_ptr<model::Content> content)
 {
     const auto customer = UserActivity::getInstance().getCustomer();
     if (!customer || customer->customer_id().isEmpty()) {
         openLoginDialog();
         return;
     }
-    auto* dialog = qobject_cast<ui::Popup*>(openPopup("BuyDialog"));
+    auto* dialog = qobject_cast<component::BuyDialog*>(openPopup("BuyDialog"));
     if (!dialog)
         return;
-    dialog->setProperty("contentId", content.content_id());
+    dialog->content(std::move(content));
     connect(dialog, &ui::Popup::closed, this, [this](bool commit) {
         if (commit)
             playResume();

@@ -3,6 +3,7 @@
 #include "core/HardwareKeys.h"
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
+#include "core/Parts.h"
 #include "core/UserActivity.h"
 #include "platform/base/Log.h"
 #include "platform/base/Timer.h"
@@ -37,6 +38,7 @@ QSize stageSize(const QQuickItem& view)
 MainController::MainController(MainControllerView& target) : target_(target)
 {
     nativeEnv();
+    Parts::provideCatalogueDialogs();
     apps_ = services::AppsServices::getInstance().apps();
     const QSize stage = stageSize(target_);
     util::ScreenUtil::getInstance().setWidth(stage.width());
