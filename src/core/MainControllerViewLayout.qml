@@ -31,7 +31,8 @@ Rectangle {
             objectName: "playerView"
             anchors.fill: parent
         }
-        TapHandler { onTapped: layout.screen.tapVideo() }
+        // An item, not a handler: a tap that a panel above takes never reaches it.
+        MouseArea { anchors.fill: parent; onClicked: layout.screen.tapVideo() }
     }
     Item {
         objectName: "appsImage"
@@ -70,7 +71,8 @@ Rectangle {
                 GradientStop { position: 1; color: Theme.scrim }
             }
         }
-        TapHandler { onTapped: layout.screen.tapVideo() }
+        // An item, not a handler: a tap that a panel above takes never reaches it.
+        MouseArea { anchors.fill: parent; onClicked: layout.screen.tapVideo() }
     }
 
     // The advert ticker, over the top of the video.

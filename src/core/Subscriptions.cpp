@@ -1,5 +1,6 @@
 #include "core/Subscriptions.h"
 
+#include "platform/base/Instance.h"
 #include "services/CustomerServices.h"
 #include "util/HttpUtil.h"
 
@@ -57,8 +58,8 @@ Subscriptions* Subscriptions::instance()
 {
     if (bound())
         return bound();
-    static CustomerSubscriptions customer;
-    return &customer;
+    // One of the run's instances, so that a new run listens to its own customer service.
+    return &base::instance<CustomerSubscriptions>();
 }
 
 } // namespace core

@@ -39,12 +39,16 @@ TEST_F(MainViewTest, ATapOnThePictureTogglesTheBarUnlessAPanelOrAStateIsOpen)
     EXPECT_FALSE(bar().btnUser()->selected()) << "a tap that selects one toggle deselects the others";
     bar().btnSchedule()->selected(true);
     EXPECT_TRUE(bar().btnChannel()->selected()) << "code selects one toggle alone";
-    stage.tap("appsImage");
+    stage.tap("menuListComponent");
+    EXPECT_TRUE(bar().btnChannel()->selected()) << "a tap that a panel takes does not reach the picture";
+    // Beside the panels, which open on the left.
+    const QPoint picture(stage.window().width() * 17 / 20, stage.window().height() / 2);
+    stage.tapAt(picture);
     EXPECT_FALSE(bar().anyToggleSelected());
     EXPECT_TRUE(view().playerControl().visible()) << "closing the panels leaves the bar as it was";
 
     view().setCurrentState("contentDetailState");
-    stage.tap("appsImage");
+    stage.tapAt(picture);
     EXPECT_EQ(view().currentState(), "default");
     EXPECT_TRUE(view().playerControl().visible());
 }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ZelvoDemos.h"
+#include "core/MainController.h"
+#include "core/MainControllerView.h"
+#include "support/Stage.h"
+#include "support/Testing.h"
+#include "support/client/ServiceClient.h"
+
+#include <memory>
+
+namespace journeys {
+
+/// The whole client in an offscreen window against the in-process stand-ins, on the system's clock so that the
+/// players run as they do for a viewer. Tests walk it with taps on what shows and keys of the on-screen keyboard.
+class JourneyTest : public support::ServiceClientTest {
+protected:
+    JourneyTest();
+    ~JourneyTest() override;
+
+    /// Starts a client on what is stored and waits for its main view.
+    void startClient();
+    /// Ends the client and every process-wide object, as leaving the program does; what is stored stays.
+    void quitClient();
+
+    core::MainControllerView& view() { return *splash_->mainView(); }
+    core::MainController& controller() { return *view().controller(); }
+    zelvo::ZelvoDemos& splash() { return *splash_; }
+
+    /// The item of that name that is on show, the one in front when several are; null when none is.
+    QQuickItem* shown(const QString& name);
+    bool showing(const QString& name)
+    {
+        return support::eventually([&] { return shown(name); }, 5s);
+    }
+    /// Waits for the item of that name to show and taps it.
+    void tap(const QString& name);
+    /// Taps the item of that name inside the one of `container`'s name that is on show.
+    void tapIn(const QString& container, const QString& name);
+    /// Taps the item on show that holds exactly this text, as a finger on a row's label does.
+    void tapText(const QString& text);
+    /// Taps a text field, types `text` on the form keyboard that opens over it, and closes that with Done.
+    void typeInto(const QString& field, const QString& text);
+    /// Whether some item on show holds exactly this text.
+    bool showsText(const QString& text);
+    /// Waits for a request to `path` to have been asked `count` times, and for its answer to be handled.
+    void answered(const QString& path, int count = 1);
+    /// Whether the window shows the colour in the middle of the video area.
+    bool videoShows(const QColor& colour);
+
+    support::Stage stage;
+
+private:
+    QQuickItem* holding(const QString& text);
+
+    std::unique_ptr<zelvo::ZelvoDemos> splash_;
+};
+
+} // namespace journeys
