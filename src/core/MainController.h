@@ -111,7 +111,7 @@ public:
     void openFeedbackDialog();
     void openPaymentDialog();
     void openPackageDialog();
-    void openBuyDialog(std::shared_ptr<model::Content> content);
+    void openBuyDialog(const model::Content& content);
     void openBroadcastView();
     void openQrScanView();
     void clearScreen();

@@ -266,7 +266,7 @@ void MainController::openPackageDialog()
     openPopup("PackageDialog");
 }
 
-void MainController::openBuyDialog(std::shared_ptr<model::Content> content)
+void MainController::openBuyDialog(const model::Content& content)
 {
     const auto customer = UserActivity::getInstance().getCustomer();
     if (!customer || customer->customer_id().isEmpty()) {
@@ -276,7 +276,7 @@ void MainController::openBuyDialog(std::shared_ptr<model::Content> content)
     auto* dialog = qobject_cast<component::BuyDialog*>(openPopup("BuyDialog"));
     if (!dialog)
         return;
-    dialog->content(std::move(content));
+    dialog->content(model::copy(content));
     connect(dialog, &ui::Popup::closed, this, [this](bool commit) {
         if (commit)
             playResume();

@@ -1,9 +1,9 @@
 // The controller's start: the device take-over, the application picture, the control bar from the last channel,
 // the hardware keys, launch links and the quit question.
+#include "core/CatalogueWiring.h"
 #include "core/HardwareKeys.h"
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
-#include "core/Parts.h"
 #include "core/UserActivity.h"
 #include "platform/base/Log.h"
 #include "platform/base/Timer.h"
@@ -38,7 +38,7 @@ QSize stageSize(const QQuickItem& view)
 MainController::MainController(MainControllerView& target) : target_(target)
 {
     nativeEnv();
-    Parts::provideCatalogueDialogs();
+    provideCatalogueDialogs();
     apps_ = services::AppsServices::getInstance().apps();
     const QSize stage = stageSize(target_);
     util::ScreenUtil::getInstance().setWidth(stage.width());

@@ -175,7 +175,7 @@ void MainControllerView::openVodView()
 void MainControllerView::openBuyDialog(std::shared_ptr<model::Content> content)
 {
     if (controller_ && content)
-        controller_->openBuyDialog(std::move(content));
+        controller_->openBuyDialog(*content);
 }
 
 void MainControllerView::openBroadcastView()

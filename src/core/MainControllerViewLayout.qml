@@ -109,12 +109,23 @@ Rectangle {
                 visible: layout.screen.statePanel === "videoListComponent"
                 Layout.fillHeight: true
                 Layout.preferredWidth: layout.panelWidth
+                Loader {
+                    anchors.fill: parent
+                    active: layout.screen.statePanel === "videoListComponent" || layout.screen.visited("videoListState")
+                    sourceComponent: VideoListExt { objectName: "videoListComponent" }
+                }
             }
             Item {
                 objectName: "snVideoListComponent"
                 visible: layout.screen.statePanel === "snVideoListComponent"
                 Layout.fillHeight: true
                 Layout.preferredWidth: layout.panelWidth
+                Loader {
+                    anchors.fill: parent
+                    active: layout.screen.statePanel === "snVideoListComponent"
+                            || layout.screen.visited("snVideoListState")
+                    sourceComponent: SNVideoList { objectName: "snVideoListComponent" }
+                }
             }
             Item {
                 objectName: "contentDetailComponent"
@@ -257,6 +268,11 @@ Rectangle {
         objectName: "vodViewFrame"
         anchors.fill: parent
         visible: layout.screen.cataloguePlace
+        Loader {
+            anchors.fill: parent
+            active: layout.screen.cataloguePlace || layout.screen.visited("vodViewState")
+            sourceComponent: VodView { objectName: "vodViewFrame" }
+        }
     }
 
     // The picture-in-picture window.

@@ -1,11 +1,9 @@
 #include "core/Parts.h"
 
 #include "component/BuyDialog.h"
-#include "component/CatalogueDialogs.h"
 #include "component/account/AboutForm.h"
 #include "component/account/FeedbackForm.h"
 #include "component/account/LanguageForm.h"
-#include "component/account/LoginDialog.h"
 #include "component/account/LoginDialogFull.h"
 #include "component/account/LoginForm.h"
 #include "component/account/MyActivityForm.h"
@@ -13,7 +11,6 @@
 #include "component/account/Tutorial.h"
 #include "component/account/VideoFormatForm.h"
 #include "component/account/ZelvoLinkoForm.h"
-#include "component/billing/AlertSubscribe.h"
 #include "component/billing/PackageDialog.h"
 #include "component/billing/PackageForm.h"
 #include "component/billing/PaymentTypeDialog.h"
@@ -97,21 +94,6 @@ QObject* Parts::make(const QString& name, QObject* owner)
         return (*found)(owner);
     const auto own = builtIn().constFind(name);
     return own == builtIn().cend() ? nullptr : (*own)(owner);
-}
-
-void Parts::provideCatalogueDialogs()
-{
-    using component::CatalogueDialogs;
-    CatalogueDialogs::loginDialog = [](QObject* owner) { return new component::LoginDialog(owner); };
-    CatalogueDialogs::payConfirmation = [](QObject* owner) { return new component::AlertSubscribe(owner); };
-    CatalogueDialogs::videoPurchase = [](QObject* owner, const component::VideoPurchaseOrder& order) {
-        using Services = services::CustomerServices;
-        auto* purchase = new component::SubscriptionVODDialog(owner);
-        purchase->content(order.content);
-        purchase->subscriptionProductList(std::make_shared<Services::Plans>(order.plans));
-        purchase->paymentTypeList(std::make_shared<Services::Providers>(order.providers));
-        return purchase;
-    };
 }
 
 } // namespace core

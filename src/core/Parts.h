@@ -19,8 +19,6 @@ public:
     static void forget();
     /// A new object of that name, owned by `owner`; null when none is provided.
     static QObject* make(const QString& name, QObject* owner);
-    /// Gives the catalogue the login, pay confirmation and video purchase dialogs of the account and billing areas.
-    static void provideCatalogueDialogs();
 };
 
 } // namespace core

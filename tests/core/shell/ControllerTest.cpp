@@ -461,7 +461,7 @@ TEST_F(LoginGateTest, BuyingWithoutACustomerAsksForALoginFirst)
     servers.setCommercial(false);
     startClient();
     EXPECT_FALSE(stage.showing("btnLogin"));
-    controller().openBuyDialog(model::make<model::Content>());
+    controller().openBuyDialog(model::Content());
     stage.settle();
     EXPECT_TRUE(stage.showing("btnLogin"));
 }

@@ -1,6 +1,7 @@
 #include "Client.h"
 #include "Dialogs.h"
 
+#include "component/VodView.h"
 #include "component/kit/MainView.h"
 #include "core/Parts.h"
 #include "platform/ui/Popup.h"
@@ -102,13 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
                     StateCase{"channelViewDetailState", true, true, "", true, true, false},
                     StateCase{"contentDetailState", false, true, "contentDetailComponent", true, true, false}));
 
-TEST_F(MainViewTest, TheCatalogueButtonOpensItsStateAndTheVideoTapLeavesIt)
+TEST_F(MainViewTest, TheCatalogueButtonOpensItsStateOverTheWholeViewAndItsCloseLeavesIt)
 {
     startClient();
     stage.tap("btnVodView");
     EXPECT_EQ(view().currentState(), "vodViewState");
-    EXPECT_FALSE(stage.showing("btnVodView"));
+    auto* catalogue = qobject_cast<component::VodView*>(view().part("vodViewFrame"));
+    ASSERT_TRUE(catalogue) << "made at the first entry";
     stage.tap("appsImage");
+    EXPECT_EQ(view().currentState(), "vodViewState") << "the catalogue covers the picture";
+    stage.tap(stage.find("btnVodView", *catalogue));
     EXPECT_EQ(view().currentState(), "default");
     controller().viewVideoList({{"menu_id", "m1"}});
     EXPECT_EQ(view().currentState(), "videoListState");

@@ -154,7 +154,7 @@ ZELVO_SCENE("VodView.menu", [](Context& scene) {
     view.btnMenu()->click();
     waitFor([] { return !services::VodServices::getInstance().channelCategoryList()->empty(); });
     view.chooseChannel(0, 0);
-    waitFor([&view] { return view.contentListMessage()->text() != "Please wait..."; });
+    waitFor([&view] { return view.contentListMessage()->text() != qtTrId("vod_pleasewait"); });
     letPicturesIn(1000);
 });
 

@@ -1,0 +1,123 @@
+// A viewer in the catalogue: browse it, page the grid, search it, open a title, log in from the catalogue, buy the
+// title with the account's password and watch it in the main player.
+#include "JourneyFixture.h"
+
+#include "component/VodView.h"
+#include "component/VodViewDetail.h"
+#include "core/UserActivity.h"
+#include "services/VodServices.h"
+
+using journeys::JourneyTest;
+
+namespace {
+
+class CatalogueJourney : public JourneyTest {
+protected:
+    // Guests may look around; the catalogue asks for a login where it needs one.
+    CatalogueJourney() { servers.setCommercial(false); }
+
+    component::VodView* browser() { return qobject_cast<component::VodView*>(view().part("vodViewFrame")); }
+    QString heading() { return browser() ? browser()->contentListMessage()->text() : QString(); }
+    qsizetype listRequests() { return servers.http().receivedAt("vod/content_vod_list").size(); }
+    int tiles() { return services::VodServices::getInstance().contentList()->size(); }
+
+    /// Pulls the grid past its end, as often as a loaded machine needs, until another page is asked for.
+    void pullForPage()
+    {
+        const auto asked = listRequests();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QQuickItem* grid = shown("contentList");
+            ASSERT_TRUE(grid);
+            QMetaObject::invokeMethod(grid, "positionViewAtEnd");
+            stage.settle();
+            stage.drag(grid, {0, -400});
+            if (support::eventually([&] { return listRequests() > asked; }, 2s))
+                return;
+        }
+        ADD_FAILURE() << "no pull past the end asked for a page";
+    }
+};
+
+} // namespace
+
+TEST_F(CatalogueJourney, BrowsesSearchesBuysATitleWithThePasswordAndWatchesIt)
+{
+    const auto viewer = demo::Servers::demoAccounts().at(0);
+    startClient();
+
+    // The catalogue opens on its newest videos.
+    tap("btnVodView");
+    ASSERT_TRUE(browser());
+    ASSERT_EVENTUALLY(heading() == qtTrId("vod_newvideos"));
+    ASSERT_TRUE(showing("tile0"));
+    const int firstPage = tiles();
+    pullForPage();
+    ASSERT_EVENTUALLY(tiles() > firstPage) << "the next page is added to the grid";
+
+    // A category of the side menu.
+    tap("btnMenu");
+    ASSERT_TRUE(showing("category0"));
+    tapIn("category0", "categoryLabel");
+    ASSERT_EVENTUALLY(heading() != qtTrId("vod_newvideos") && !heading().endsWith("..."));
+    EXPECT_TRUE(showing("tile0"));
+    tap("btnMenu");
+
+    // A search typed on the form keyboard finds a title; its picture opens it.
+    tap("btnSearch");
+    typeInto("searchText", "the");
+    ASSERT_EVENTUALLY(!browser()->searchProcessing());
+    EXPECT_EQ(browser()->currentState(), "searchResultState");
+    ASSERT_FALSE(services::VodServices::getInstance().searchResultList()->empty());
+    tapIn("result0", "picture");
+    EXPECT_EQ(browser()->currentState(), "vodDetailState");
+    auto* detail = browser()->findChild<component::VodViewDetail*>();
+    ASSERT_TRUE(detail);
+    ASSERT_EVENTUALLY(detail->content() && !detail->content()->title().isEmpty());
+    const auto title = detail->content();
+
+    // The catalogue's own login: the small dialog, then the greeting with the viewer's name.
+    tap("loginBtn");
+    tap("email");
+    stage.type(viewer.email);
+    tap("password");
+    stage.type(viewer.password);
+    tap("btnLogin");
+    ASSERT_EVENTUALLY(browser()->logoutBtn()->visible());
+    EXPECT_TRUE(showsText(qtTrId("vod_greeting").arg("Maya Lindqvist")));
+
+    // The purchase with the account's password, which nothing on the screens leads to but the controller offers.
+    view().openBuyDialog(title);
+    ASSERT_TRUE(showing("btnBuy"));
+    EXPECT_TRUE(showsText(title->title())) << "the dialog names the video";
+    tap("password");
+    stage.type("not-the-password");
+    tap("btnBuy");
+    answered("/api303/vod/vod_buy");
+    EXPECT_TRUE(showsText("That password is not right. Please try again.")) << "a refused purchase says why";
+    EXPECT_TRUE(showing("btnBuy")) << "and may be tried again";
+    tap("password");
+    stage.press(Qt::Key_A, Qt::ControlModifier);
+    stage.type(viewer.password);
+    tap("btnBuy");
+    answered("/api303/vod/vod_buy", 2);
+    const auto bought = servers.http().receivedAt("/api303/vod/vod_buy").last();
+    EXPECT_EQ(bought.fields.value("content_id"), title->content_id());
+    EXPECT_EQ(bought.fields.value("channel_id"), title->channel_id());
+    EXPECT_EQ(bought.fields.value("customer_id"), core::UserActivity::getInstance().getCustomer()->customer_id());
+    EXPECT_EQ(bought.fields.value("password"), viewer.password);
+    ASSERT_FALSE(showing("btnBuy")) << "a purchase that went through leaves only its message and Close";
+    tap("btnClose");
+
+    // Play: the catalogue gives way to the main player, which plays the title from the media server.
+    const core::MainPlayer* player = view().playback().mainPlayer;
+    ASSERT_TRUE(player);
+    QSignalSpy playing(player, &core::MainPlayer::playing);
+    QQuickItem* play = support::Stage::find("btnPlay", *detail);
+    ASSERT_TRUE(play);
+    stage.tap(play);
+    EXPECT_EQ(view().currentState(), core::MainControllerView::DEFAULT_STATE);
+    ASSERT_EVENTUALLY(!playing.empty());
+    ASSERT_TRUE(player->getContent());
+    EXPECT_EQ(player->getContent()->content_id(), title->content_id());
+    EXPECT_TRUE(view().controlBar()->isPlay());
+}
