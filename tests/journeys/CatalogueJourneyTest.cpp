@@ -2,14 +2,18 @@
 // title with the account's password and watch it in the main player.
 #include "JourneyFixture.h"
 
+#include "component/VideoListExt.h"
 #include "component/VodView.h"
 #include "component/VodViewDetail.h"
 #include "core/UserActivity.h"
+#include "services/ProductServices.h"
 #include "services/VodServices.h"
 
 using journeys::JourneyTest;
 
 namespace {
+
+constexpr auto CardNumber = "4111111111111111";
 
 class CatalogueJourney : public JourneyTest {
 protected:
@@ -120,4 +124,69 @@ TEST_F(CatalogueJourney, BrowsesSearchesBuysATitleWithThePasswordAndWatchesIt)
     ASSERT_TRUE(player->getContent());
     EXPECT_EQ(player->getContent()->content_id(), title->content_id());
     EXPECT_TRUE(view().controlBar()->isPlay());
+}
+
+TEST_F(CatalogueJourney, PaysForAVideoOfTheListThroughAProviderWatchesItAndWatchesItAgainWithoutPaying)
+{
+    // A subscriber of the charging service: single videos still cost extra.
+    servers.setCommercial(true);
+    const auto viewer = demo::Servers::demoAccounts().at(0);
+    startClient();
+    typeInto("email", viewer.email);
+    typeInto("password", viewer.password);
+    tap("btn_submit");
+    ASSERT_TRUE(showing("btnChannel")) << "a subscriber passes the gate";
+
+    // A list of videos from the channel menu.
+    tap("btnChannel");
+    tap("tabHeader1");
+    tap("menuEntry0");
+    tapIn("menuEntry0", "btnViewVideoList");
+    EXPECT_EQ(view().currentState(), "videoListState");
+    ASSERT_EVENTUALLY(!shown("menuListComponent")) << "the channel menu makes way";
+    auto* list = qobject_cast<component::VideoListExt*>(view().part("videoListComponent"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(showing("product0"));
+    const auto& products = services::ProductServices::getInstance().productList()->items();
+    const auto paid =
+        std::find_if(products.begin(), products.end(), [](const auto& item) { return item->price() != "0"; });
+    ASSERT_NE(paid, products.end()) << "the list holds a paid video";
+    const int index = int(paid - products.begin());
+    const QString product = "product" + QString::number(index);
+    QMetaObject::invokeMethod(shown("productList"), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+    tap(product);
+    ASSERT_EQ(list->currentState(), "videoDetail");
+    const QString contentId = list->content()->content_id();
+
+    // Its play icon asks first, then takes the payment through a provider's form.
+    const core::MainPlayer* player = view().playback().mainPlayer;
+    ASSERT_TRUE(player);
+    QSignalSpy playing(player, &core::MainPlayer::playing);
+    tapIn(product, "btnPlayTile");
+    ASSERT_TRUE(showing("btnOkSubscribe")) << "the question before paying";
+    EXPECT_TRUE(playing.empty());
+    tap("btnOkSubscribe");
+    ASSERT_TRUE(showing("provider0")) << "the purchase lists the providers";
+    tap("provider0");
+    tap("btnSubscribe");
+    typeInto("paymentField0", CardNumber);
+    typeInto("paymentField1", "Maya Lindqvist");
+    tap("btnSubscribe");
+    answered("/pay/kestrel/purchase");
+    const auto sent = servers.http().receivedAt("/pay/kestrel/purchase");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].fields.value("product_id"), contentId);
+    EXPECT_EQ(sent[0].fields.value("amount"), list->content()->price());
+    ASSERT_EVENTUALLY(!playing.empty()) << "the bought video plays";
+    EXPECT_EQ(player->getContent()->content_id(), contentId);
+    tap("btnExit");
+
+    // Once bought, the same icon plays it at once.
+    view().controlBar()->stop();
+    playing.clear();
+    ASSERT_EQ(view().currentState(), "videoListState");
+    tapIn(product, "btnPlayTile");
+    EXPECT_FALSE(shown("btnOkSubscribe")) << "no second question";
+    ASSERT_EVENTUALLY(!playing.empty());
+    EXPECT_EQ(servers.http().receivedAt("/pay/kestrel/purchase").size(), 1);
 }
