@@ -360,8 +360,10 @@ void VodView::showLogin()
     const auto customer = core::UserActivity::getInstance().getCustomer();
     loginBtn()->show(false);
     logoutBtn()->show(true);
-    loginMessage()->show(true);
-    loginMessage()->text(qtTrId("vod_greeting").arg(greetingName(customer.get())));
+    // A greeting without a name would be a stray "Hi,": without one, none.
+    const QString name = greetingName(customer.get());
+    loginMessage()->text(name.isEmpty() ? QString() : qtTrId("vod_greeting").arg(name));
+    loginMessage()->show(!name.isEmpty());
 }
 
 void VodView::logout()
