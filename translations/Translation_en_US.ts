@@ -715,6 +715,10 @@
         <source>Hi, %1</source>
         <translation>Hi, %1</translation>
     </message>
+    <message id="vod_nocomments">
+        <source>No comments yet. Be the first to write one.</source>
+        <translation>No comments yet. Be the first to write one.</translation>
+    </message>
     <message id="logout">
         <source>Log out</source>
         <translation>Log out</translation>

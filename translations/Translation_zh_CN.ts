@@ -715,6 +715,10 @@
         <source>Hi, %1</source>
         <translation>您好，%1</translation>
     </message>
+    <message id="vod_nocomments">
+        <source>No comments yet. Be the first to write one.</source>
+        <translation>还没有评论，快来写下第一条吧。</translation>
+    </message>
     <message id="logout">
         <source>Log out</source>
         <translation>退出登录</translation>
