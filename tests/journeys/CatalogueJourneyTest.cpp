@@ -1,5 +1,5 @@
 // A viewer in the catalogue: browse it, page the grid, search it, open a title, log in from the catalogue, buy the
-// title with the account's password and watch it in the main player.
+// title with the account's password, watch it in the main player and seek to its end.
 #include "JourneyFixture.h"
 
 #include "component/VideoListExt.h"
@@ -44,7 +44,7 @@ protected:
 
 } // namespace
 
-TEST_F(CatalogueJourney, BrowsesSearchesBuysATitleWithThePasswordAndWatchesIt)
+TEST_F(CatalogueJourney, BrowsesSearchesBuysATitleWithThePasswordWatchesItAndSeeksToItsEnd)
 {
     const auto viewer = demo::Servers::demoAccounts().at(0);
     startClient();
@@ -124,6 +124,15 @@ TEST_F(CatalogueJourney, BrowsesSearchesBuysATitleWithThePasswordAndWatchesIt)
     ASSERT_TRUE(player->getContent());
     EXPECT_EQ(player->getContent()->content_id(), title->content_id());
     EXPECT_TRUE(view().controlBar()->isPlay());
+
+    // A drag of the seek bar's thumb goes past the end of the recording, and the player asks about a replay.
+    ASSERT_TRUE(showing("seekBar"));
+    QQuickItem* thumb = support::Stage::find("thumb", *shown("seekBar"));
+    ASSERT_TRUE(thumb);
+    stage.drag(thumb, {60, 0});
+    ASSERT_TRUE(support::eventually([&] { return shown("btnReplay"); }, 30s)) << "the replay question";
+    tap("btnNoReplay");
+    EXPECT_FALSE(shown("btnReplay"));
 }
 
 TEST_F(CatalogueJourney, PaysForAVideoOfTheListThroughAProviderWatchesItAndWatchesItAgainWithoutPaying)
