@@ -1,6 +1,6 @@
 // The controller's start: the device take-over, the application picture, the control bar from the last channel,
 // the hardware keys, launch links and the quit question.
-#include "core/CatalogueWiring.h"
+#include "core/AreaWiring.h"
 #include "core/HardwareKeys.h"
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
@@ -39,6 +39,7 @@ MainController::MainController(MainControllerView& target) : target_(target)
 {
     nativeEnv();
     provideCatalogueDialogs();
+    followAccountPages(target_);
     apps_ = services::AppsServices::getInstance().apps();
     const QSize stage = stageSize(target_);
     util::ScreenUtil::getInstance().setWidth(stage.width());

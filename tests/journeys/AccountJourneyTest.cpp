@@ -24,7 +24,7 @@ protected:
 
 } // namespace
 
-TEST_F(AccountJourney, LogsInPaysWatchesSwitchesToChineseComesBackAndLogsOut)
+TEST_P(AccountJourney, LogsInPaysWatchesSwitchesToChineseComesBackAndLogsOut)
 {
     const auto newcomer = demo::Servers::demoAccounts().at(1);
     startClient();
@@ -69,9 +69,10 @@ TEST_F(AccountJourney, LogsInPaysWatchesSwitchesToChineseComesBackAndLogsOut)
     // The settings page switches the client to Chinese.
     tap("btnUser");
     tap("menuItem3");
+    swipeTo("中文");
     tapText("中文");
     EXPECT_EQ(manager::LanguageManager::instance().getLanguage().value, "zh_CN");
-    EXPECT_TRUE(showsText("设置")) << "the user menu speaks Chinese at once";
+    EXPECT_TRUE(showsTextIn("menuItem3", "设置")) << "the user menu speaks Chinese at once";
 
     // A later start of the client finds the viewer logged in, subscribed and in Chinese.
     quitClient();
@@ -81,7 +82,7 @@ TEST_F(AccountJourney, LogsInPaysWatchesSwitchesToChineseComesBackAndLogsOut)
     EXPECT_FALSE(shown("btn_submit"));
     EXPECT_FALSE(shown("plan0"));
     tap("btnUser");
-    EXPECT_TRUE(showsText("设置"));
+    EXPECT_TRUE(showsTextIn("menuItem3", "设置"));
 
     // The account page logs out, and the client asks for a login again.
     tap("menuItem0");
@@ -89,3 +90,5 @@ TEST_F(AccountJourney, LogsInPaysWatchesSwitchesToChineseComesBackAndLogsOut)
     EXPECT_EQ(storedEmail(), "");
     EXPECT_TRUE(showing("btn_submit"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AccountJourney, journeys::screenSizes, journeys::sizeName);

@@ -44,7 +44,7 @@ protected:
 
 } // namespace
 
-TEST_F(CatalogueJourney, BrowsesSearchesBuysATitleWithThePasswordWatchesItAndSeeksToItsEnd)
+TEST_P(CatalogueJourney, BrowsesSearchesBuysATitleWithThePasswordWatchesItAndSeeksToItsEnd)
 {
     const auto viewer = demo::Servers::demoAccounts().at(0);
     startClient();
@@ -87,7 +87,7 @@ TEST_F(CatalogueJourney, BrowsesSearchesBuysATitleWithThePasswordWatchesItAndSee
     stage.type(viewer.password);
     tap("btnLogin");
     ASSERT_EVENTUALLY(browser()->logoutBtn()->visible());
-    EXPECT_TRUE(showsText(qtTrId("vod_greeting").arg("Maya Lindqvist")));
+    EXPECT_EQ(browser()->loginMessage()->text(), qtTrId("vod_greeting").arg("Maya Lindqvist"));
 
     // The purchase with the account's password, which nothing on the screens leads to but the controller offers.
     view().openBuyDialog(title);
@@ -135,7 +135,7 @@ TEST_F(CatalogueJourney, BrowsesSearchesBuysATitleWithThePasswordWatchesItAndSee
     EXPECT_FALSE(shown("btnReplay"));
 }
 
-TEST_F(CatalogueJourney, PaysForAVideoOfTheListThroughAProviderWatchesItAndWatchesItAgainWithoutPaying)
+TEST_P(CatalogueJourney, PaysForAVideoOfTheListThroughAProviderWatchesItAndWatchesItAgainWithoutPaying)
 {
     // A subscriber of the charging service: single videos still cost extra.
     servers.setCommercial(true);
@@ -199,3 +199,5 @@ TEST_F(CatalogueJourney, PaysForAVideoOfTheListThroughAProviderWatchesItAndWatch
     ASSERT_EVENTUALLY(!playing.empty());
     EXPECT_EQ(servers.http().receivedAt("/pay/kestrel/purchase").size(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CatalogueJourney, journeys::screenSizes, journeys::sizeName);

@@ -2,6 +2,8 @@
 
 #include "platform/base/Instance.h"
 
+#include <QTest>
+
 namespace journeys {
 namespace {
 
@@ -31,7 +33,7 @@ void collect(QQuickItem* item, const std::function<void(QQuickItem*)>& take)
 
 } // namespace
 
-JourneyTest::JourneyTest() = default;
+JourneyTest::JourneyTest() : stage(GetParam()) {}
 
 JourneyTest::~JourneyTest()
 {
@@ -118,6 +120,58 @@ QQuickItem* JourneyTest::holding(const QString& text)
 bool JourneyTest::showsText(const QString& text)
 {
     return support::eventually([&] { return holding(text); }, 5s);
+}
+
+bool JourneyTest::showsTextIn(const QString& container, const QString& text)
+{
+    return support::eventually(
+        [&] {
+            QQuickItem* within = shown(container);
+            bool found = false;
+            if (within)
+                collect(within, [&](QQuickItem* item) { found = found || item->property("text").toString() == text; });
+            return found;
+        },
+        5s);
+}
+
+void JourneyTest::swipe(QPoint from, QPoint by)
+{
+    constexpr int Steps = 20;
+    QTest::mousePress(&stage.window(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= Steps; ++step) {
+        QTest::mouseMove(&stage.window(), from + by * step / Steps, 16);
+        stage.settle();
+    }
+    // A finger that rests before it lifts does not fling the page on.
+    QTest::mouseMove(&stage.window(), from + by, 100);
+    QTest::mouseRelease(&stage.window(), Qt::LeftButton, Qt::NoModifier, from + by, 100);
+    stage.settle();
+}
+
+void JourneyTest::swipeTo(const QString& text)
+{
+    QQuickItem* target = nullptr;
+    collect(&stage.root(), [&](QQuickItem* item) {
+        if (item->isVisible() && item->property("text").toString() == text)
+            target = item;
+    });
+    if (!target) {
+        ADD_FAILURE() << "nothing holds " << text.toStdString();
+        return;
+    }
+    // The page is the scroller around the text that has more to show than fits.
+    QQuickItem* page = target->parentItem();
+    while (page &&
+           !(page->inherits("QQuickFlickable") && page->property("contentHeight").toDouble() > page->height() + 1))
+        page = page->parentItem();
+    EXPECT_TRUE(page) << "nothing scrolls to " << text.toStdString();
+    // Near the page's left edge, where its labels are, so that the finger takes no slider or switch with it.
+    for (int swipes = 0; swipes < 6 && page && !holding(text); ++swipes) {
+        const QPointF start = page->mapToScene(QPointF(page->width() / 8, page->height() * 3 / 4));
+        swipe(start.toPoint(), {0, -int(page->height() / 3)});
+    }
+    EXPECT_TRUE(holding(text)) << text.toStdString() << " stays out of view";
 }
 
 void JourneyTest::tapText(const QString& text)

@@ -13,8 +13,9 @@ namespace journeys {
 
 /// The whole client in an offscreen window against the in-process stand-ins, on the system's clock so that the
 /// players run as they do for a viewer. Tests walk it with taps on what shows and keys of the on-screen keyboard.
-class JourneyTest : public support::ServiceClientTest {
+class JourneyTest : public support::ServiceClientTest, public testing::WithParamInterface<QSize> {
 protected:
+    /// At the window size of the test's parameter.
     JourneyTest();
     ~JourneyTest() override;
 
@@ -37,6 +38,10 @@ protected:
     void tap(const QString& name);
     /// Taps the item of that name inside the one of `container`'s name that is on show.
     void tapIn(const QString& container, const QString& name);
+    /// Whether the item of `container`'s name that is on show holds this text.
+    bool showsTextIn(const QString& container, const QString& text);
+    /// Swipes the page that holds this text up, as often as it takes, until the text shows: on a short window.
+    void swipeTo(const QString& text);
     /// Taps the item on show that holds exactly this text, as a finger on a row's label does.
     void tapText(const QString& text);
     /// Taps a text field, types `text` on the form keyboard that opens over it, and closes that with Done.
@@ -51,9 +56,18 @@ protected:
     support::Stage stage;
 
 private:
+    void swipe(QPoint from, QPoint by);
     QQuickItem* holding(const QString& text);
 
     std::unique_ptr<zelvo::ZelvoDemos> splash_;
 };
+
+/// The two sizes the look holds at: a tablet's and a small phone's.
+inline const auto screenSizes = testing::Values(QSize(1280, 720), QSize(800, 480));
+
+inline std::string sizeName(const testing::TestParamInfo<QSize>& size)
+{
+    return std::to_string(size.param.width()) + "x" + std::to_string(size.param.height());
+}
 
 } // namespace journeys
