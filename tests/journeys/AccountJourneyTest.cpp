@@ -60,10 +60,8 @@ TEST_P(AccountJourney, LogsInPaysWatchesSwitchesToChineseComesBackAndLogsOut)
     tap("btnChannel");
     tap("menuEntry0");
     tapIn("menuEntry0", "btnPlay");
-    const core::MainPlayer* player = view().playback().mainPlayer;
-    ASSERT_TRUE(player);
-    ASSERT_EVENTUALLY(player->channel());
-    const QString channelId = player->channel()->channel_id();
+    ASSERT_EVENTUALLY(playingChannel());
+    const QString channelId = playingChannel()->channel_id();
     EXPECT_TRUE(videoShows(QColor(demo::DemoMedia::channelColour(channelId)))) << "channel " << channelId.toStdString();
 
     // The settings page switches the client to Chinese.

@@ -2,8 +2,6 @@
 // title with the account's password, watch it in the main player and seek to its end.
 #include "JourneyFixture.h"
 
-#include "component/VideoListExt.h"
-#include "component/VodView.h"
 #include "component/VodViewDetail.h"
 #include "core/UserActivity.h"
 #include "services/ProductServices.h"
@@ -20,7 +18,7 @@ protected:
     // Guests may look around; the catalogue asks for a login where it needs one.
     CatalogueJourney() { servers.setCommercial(false); }
 
-    component::VodView* browser() { return qobject_cast<component::VodView*>(view().part("vodViewFrame")); }
+    component::VodView* browser() { return catalogue(); }
     QString heading() { return browser() ? browser()->contentListMessage()->text() : QString(); }
     qsizetype listRequests() { return servers.http().receivedAt("vod/content_vod_list").size(); }
     int tiles() { return services::VodServices::getInstance().contentList()->size(); }
@@ -113,16 +111,14 @@ TEST_P(CatalogueJourney, BrowsesSearchesBuysATitleWithThePasswordWatchesItAndSee
     tap("btnClose");
 
     // Play: the catalogue gives way to the main player, which plays the title from the media server.
-    const core::MainPlayer* player = view().playback().mainPlayer;
-    ASSERT_TRUE(player);
-    QSignalSpy playing(player, &core::MainPlayer::playing);
+    const int started = picturesStarted();
     QQuickItem* play = support::Stage::find("btnPlay", *detail);
     ASSERT_TRUE(play);
     stage.tap(play);
     EXPECT_EQ(view().currentState(), core::MainControllerView::DEFAULT_STATE);
-    ASSERT_EVENTUALLY(!playing.empty());
-    ASSERT_TRUE(player->getContent());
-    EXPECT_EQ(player->getContent()->content_id(), title->content_id());
+    ASSERT_EVENTUALLY(picturesStarted() > started);
+    ASSERT_TRUE(playingItem());
+    EXPECT_EQ(playingItem()->content_id(), title->content_id());
     EXPECT_TRUE(view().controlBar()->isPlay());
 
     // A drag of the seek bar's thumb goes past the end of the recording, and the player asks about a replay.
@@ -153,7 +149,7 @@ TEST_P(CatalogueJourney, PaysForAVideoOfTheListThroughAProviderWatchesItAndWatch
     tapIn("menuEntry0", "btnViewVideoList");
     EXPECT_EQ(view().currentState(), "videoListState");
     ASSERT_EVENTUALLY(!shown("menuListComponent")) << "the channel menu makes way";
-    auto* list = qobject_cast<component::VideoListExt*>(view().part("videoListComponent"));
+    component::VideoListExt* list = videoList();
     ASSERT_TRUE(list);
     ASSERT_TRUE(showing("product0"));
     const auto& products = services::ProductServices::getInstance().productList()->items();
@@ -168,12 +164,10 @@ TEST_P(CatalogueJourney, PaysForAVideoOfTheListThroughAProviderWatchesItAndWatch
     const QString contentId = list->content()->content_id();
 
     // Its play icon asks first, then takes the payment through a provider's form.
-    const core::MainPlayer* player = view().playback().mainPlayer;
-    ASSERT_TRUE(player);
-    QSignalSpy playing(player, &core::MainPlayer::playing);
+    int started = picturesStarted();
     tapIn(product, "btnPlayTile");
     ASSERT_TRUE(showing("btnOkSubscribe")) << "the question before paying";
-    EXPECT_TRUE(playing.empty());
+    EXPECT_EQ(picturesStarted(), started);
     tap("btnOkSubscribe");
     ASSERT_TRUE(showing("provider0")) << "the purchase lists the providers";
     tap("provider0");
@@ -186,17 +180,17 @@ TEST_P(CatalogueJourney, PaysForAVideoOfTheListThroughAProviderWatchesItAndWatch
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].fields.value("product_id"), contentId);
     EXPECT_EQ(sent[0].fields.value("amount"), list->content()->price());
-    ASSERT_EVENTUALLY(!playing.empty()) << "the bought video plays";
-    EXPECT_EQ(player->getContent()->content_id(), contentId);
+    ASSERT_EVENTUALLY(picturesStarted() > started) << "the bought video plays";
+    EXPECT_EQ(playingItem()->content_id(), contentId);
     tap("btnExit");
 
     // Once bought, the same icon plays it at once.
     view().controlBar()->stop();
-    playing.clear();
+    started = picturesStarted();
     ASSERT_EQ(view().currentState(), "videoListState");
     tapIn(product, "btnPlayTile");
     EXPECT_FALSE(shown("btnOkSubscribe")) << "no second question";
-    ASSERT_EVENTUALLY(!playing.empty());
+    ASSERT_EVENTUALLY(picturesStarted() > started);
     EXPECT_EQ(servers.http().receivedAt("/pay/kestrel/purchase").size(), 1);
 }
 

@@ -46,7 +46,32 @@ void JourneyTest::startClient()
     splash_ = std::make_unique<zelvo::ZelvoDemos>();
     stage.show(*splash_);
     ASSERT_EVENTUALLY(splash_->mainView() && splash_->mainView()->controller());
+    picturesStarted_ = 0;
+    if (const core::MainPlayer* player = view().playback().mainPlayer)
+        QObject::connect(player, &core::MainPlayer::playing, &view(), [this] { ++picturesStarted_; });
     stage.settle();
+}
+
+component::VodView* JourneyTest::catalogue() const
+{
+    return qobject_cast<component::VodView*>(splash_->mainView()->part("vodViewFrame"));
+}
+
+component::VideoListExt* JourneyTest::videoList() const
+{
+    return qobject_cast<component::VideoListExt*>(splash_->mainView()->part("videoListComponent"));
+}
+
+std::shared_ptr<model::Channel> JourneyTest::playingChannel() const
+{
+    const core::MainPlayer* player = splash_->mainView()->playback().mainPlayer;
+    return player ? player->channel() : nullptr;
+}
+
+std::shared_ptr<model::Content> JourneyTest::playingItem() const
+{
+    const core::MainPlayer* player = splash_->mainView()->playback().mainPlayer;
+    return player ? player->getContent() : nullptr;
 }
 
 void JourneyTest::quitClient()

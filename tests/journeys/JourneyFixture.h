@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ZelvoDemos.h"
+#include "component/VideoListExt.h"
+#include "component/VodView.h"
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
 #include "support/Stage.h"
@@ -25,6 +27,15 @@ protected:
     void quitClient();
 
     core::MainControllerView& view() { return *splash_->mainView(); }
+    // What the journeys read of the main view's parts, in one place.
+    /// The catalogue and the product video list, once their states were entered.
+    component::VodView* catalogue() const;
+    component::VideoListExt* videoList() const;
+    /// The channel and the item that the main player was last handed; null before.
+    std::shared_ptr<model::Channel> playingChannel() const;
+    std::shared_ptr<model::Content> playingItem() const;
+    /// How often the main player's picture has started running since the client started.
+    int picturesStarted() const { return picturesStarted_; }
     core::MainController& controller() { return *view().controller(); }
     zelvo::ZelvoDemos& splash() { return *splash_; }
 
@@ -60,6 +71,7 @@ private:
     QQuickItem* holding(const QString& text);
 
     std::unique_ptr<zelvo::ZelvoDemos> splash_;
+    int picturesStarted_ = 0;
 };
 
 /// The two sizes the look holds at: a tablet's and a small phone's.
