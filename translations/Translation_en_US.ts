@@ -687,6 +687,38 @@
         <source>Search result : the search failed. Please try again.</source>
         <translation>Search result : the search failed. Please try again.</translation>
     </message>
+    <message id="vod_newvideos">
+        <source>New Videos</source>
+        <translation>New Videos</translation>
+    </message>
+    <message id="vod_pleasewait">
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message id="vod_novideos">
+        <source>%1 : Video not available</source>
+        <translation>%1 : Video not available</translation>
+    </message>
+    <message id="vod_searchresult">
+        <source>Search result </source>
+        <translation>Search result </translation>
+    </message>
+    <message id="vod_searchcount">
+        <source>Search result : %1</source>
+        <translation>Search result : %1</translation>
+    </message>
+    <message id="vod_searchnotfound">
+        <source>Search result : Not Found</source>
+        <translation>Search result : Not Found</translation>
+    </message>
+    <message id="vod_greeting">
+        <source>Hi, %1</source>
+        <translation>Hi, %1</translation>
+    </message>
+    <message id="vod_nocomments">
+        <source>No comments yet. Be the first to write one.</source>
+        <translation>No comments yet. Be the first to write one.</translation>
+    </message>
     <message id="logout">
         <source>Log out</source>
         <translation>Log out</translation>

@@ -687,6 +687,38 @@
         <source>Search result : the search failed. Please try again.</source>
         <translation>搜索结果：搜索失败，请重试。</translation>
     </message>
+    <message id="vod_newvideos">
+        <source>New Videos</source>
+        <translation>最新视频</translation>
+    </message>
+    <message id="vod_pleasewait">
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message id="vod_novideos">
+        <source>%1 : Video not available</source>
+        <translation>%1：暂无视频</translation>
+    </message>
+    <message id="vod_searchresult">
+        <source>Search result </source>
+        <translation>搜索结果</translation>
+    </message>
+    <message id="vod_searchcount">
+        <source>Search result : %1</source>
+        <translation>搜索结果：%1</translation>
+    </message>
+    <message id="vod_searchnotfound">
+        <source>Search result : Not Found</source>
+        <translation>搜索结果：未找到</translation>
+    </message>
+    <message id="vod_greeting">
+        <source>Hi, %1</source>
+        <translation>您好，%1</translation>
+    </message>
+    <message id="vod_nocomments">
+        <source>No comments yet. Be the first to write one.</source>
+        <translation>还没有评论，快来写下第一条吧。</translation>
+    </message>
     <message id="logout">
         <source>Log out</source>
         <translation>退出登录</translation>

@@ -23,8 +23,11 @@ BuyDialog::BuyDialog(QObject* owner) : ui::Popup(owner)
          {{btnBuy(), "visible", false},
           {btnBuy(), "includeInLayout", false},
           {lblTitle(), "visible", false},
+          {lblTitle(), "includeInLayout", false},
           {lblPrice(), "visible", false},
+          {lblPrice(), "includeInLayout", false},
           {lblPassword(), "visible", false},
+          {lblPassword(), "includeInLayout", false},
           {passwordGroup(), "visible", false},
           {passwordGroup(), "includeInLayout", false}}},
     });

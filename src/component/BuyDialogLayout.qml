@@ -31,7 +31,12 @@ Rectangle {
                 font.weight: Font.DemiBold
                 color: Theme.text
             }
-            LabelLook { control: layout.screen.alert; color: Theme.accent; Layout.fillWidth: true }
+            // The server's answer: a refusal in the accent colour, the thanks of a purchase as plain text.
+            LabelLook {
+                control: layout.screen.alert
+                color: layout.screen.currentState === "successState" ? Theme.text : Theme.accent
+                Layout.fillWidth: true
+            }
             LabelLook { control: layout.screen.lblTitle; font.pixelSize: Theme.fontLarge; Layout.fillWidth: true }
             LabelLook { control: layout.screen.lblPrice; color: Theme.textSecondary; Layout.fillWidth: true }
             LabelLook { control: layout.screen.lblPassword; font.pixelSize: Theme.fontSmall; color: Theme.textSecondary; Layout.fillWidth: true }

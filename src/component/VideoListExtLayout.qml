@@ -160,11 +160,22 @@ Item {
                     Layout.fillWidth: true
                 }
                 ListLook {
+                    id: comments
                     control: layout.screen.commentList
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.minimumHeight: Theme.touchTarget
                     delegate: ItemVodCommentRenderer {}
+                    // Over the list itself, not in its moving content.
+                    EmptyState {
+                        objectName: "noComments"
+                        parent: comments
+                        shown: comments.count === 0 && !layout.screen.commentMessage.visible
+                        anchors.centerIn: parent
+                        width: comments.width - 2 * Theme.spacingLarge
+                        glyph: Icons.chat
+                        text: qsTrId("vod_nocomments")
+                    }
                 }
             }
         }

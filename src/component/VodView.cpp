@@ -9,8 +9,6 @@
 namespace component {
 namespace {
 
-constexpr auto PleaseWait = "Please wait...";
-
 services::VodServices& vod()
 {
     return services::VodServices::getInstance();
@@ -23,6 +21,17 @@ util::Params fieldsOf(const json::Value& filter)
     for (const auto& [key, value] : filter.items())
         fields.insert(QString::fromStdString(key), model::detail::readText(value));
     return fields;
+}
+
+/// The name the greeting uses: the display name, or what else the account has when that is empty.
+QString greetingName(const model::Customer* customer)
+{
+    if (!customer)
+        return {};
+    if (!customer->display_name().trimmed().isEmpty())
+        return customer->display_name();
+    const QString name = (customer->first_name() + ' ' + customer->last_name()).trimmed();
+    return name.isEmpty() ? customer->email() : name;
 }
 
 int integerOf(const json::Value& object, const char* key, int fallback)
@@ -129,7 +138,7 @@ void VodView::completed()
 {
     if (customerLoggedIn())
         showLogin();
-    askList({{"page", "0"}, {"limit", QString::number(FirstPageLimit)}}, "New Videos");
+    askList({{"page", "0"}, {"limit", QString::number(FirstPageLimit)}}, qtTrId("vod_newvideos"));
 }
 
 void VodView::askList(util::Params params, const QString& heading)
@@ -137,14 +146,15 @@ void VodView::askList(util::Params params, const QString& heading)
     page_.cancel();
     setRequestProcessing(false);
     gridFilter_.reset();
-    contentListMessage()->text(PleaseWait);
+    contentListMessage()->text(qtTrId("vod_pleasewait"));
     contentListBusy()->show(true);
     list_.begin(vod().getContentVodList(params))
         .on(&vod(), &services::VodServices::HTTPContentListCompleted,
             [this, heading] {
                 contentListBusy()->show(false);
                 gridFilter_ = vod().filter();
-                contentListMessage()->text(vod().contentList()->empty() ? heading + " : Video not available" : heading);
+                contentListMessage()->text(vod().contentList()->empty() ? qtTrId("vod_novideos").arg(heading)
+                                                                        : heading);
             })
         .on(&vod(), &services::VodServices::HTTPError, [this] {
             contentListBusy()->show(false);
@@ -206,17 +216,17 @@ void VodView::search(util::Params params, bool counted)
 {
     setCurrentState("searchResultState");
     setSearchProcessing(true);
-    searchMessage()->text(PleaseWait);
+    searchMessage()->text(qtTrId("vod_pleasewait"));
     search_.begin(vod().searchContentVodList(params))
         .on(&vod(), &services::VodServices::HTTPCompleted,
             [this, counted] {
                 setSearchProcessing(false);
                 if (!counted)
-                    searchMessage()->text("Search result ");
+                    searchMessage()->text(qtTrId("vod_searchresult"));
                 else if (vod().searchResultList()->empty())
-                    searchMessage()->text("Search result : Not Found");
+                    searchMessage()->text(qtTrId("vod_searchnotfound"));
                 else
-                    searchMessage()->text("Search result : " + QString::number(vod().searchResultList()->size()));
+                    searchMessage()->text(qtTrId("vod_searchcount").arg(vod().searchResultList()->size()));
             })
         .on(&vod(), &services::VodServices::HTTPError, [this] {
             setSearchProcessing(false);
@@ -350,8 +360,10 @@ void VodView::showLogin()
     const auto customer = core::UserActivity::getInstance().getCustomer();
     loginBtn()->show(false);
     logoutBtn()->show(true);
-    loginMessage()->show(true);
-    loginMessage()->text("Hi, " + (customer ? customer->display_name() : QString()));
+    // A greeting without a name would be a stray "Hi,": without one, none.
+    const QString name = greetingName(customer.get());
+    loginMessage()->text(name.isEmpty() ? QString() : qtTrId("vod_greeting").arg(name));
+    loginMessage()->show(!name.isEmpty());
 }
 
 void VodView::logout()

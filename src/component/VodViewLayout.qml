@@ -63,6 +63,9 @@ Rectangle {
                 spacing: Theme.spacing
                 LabelLook {
                     control: layout.screen.loginMessage
+                    // On a narrow window the open search field takes the greeting's room.
+                    visible: layout.screen.loginMessage.visible
+                             && !(layout.screen.searchTextFrame.visible && layout.width < 1000)
                     wrapMode: Text.NoWrap
                     color: Theme.textSecondary
                     Layout.maximumWidth: layout.width / 5

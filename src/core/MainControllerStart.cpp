@@ -1,5 +1,6 @@
 // The controller's start: the device take-over, the application picture, the control bar from the last channel,
 // the hardware keys, launch links and the quit question.
+#include "core/AreaWiring.h"
 #include "core/HardwareKeys.h"
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
@@ -32,6 +33,7 @@ QSize stageSize(const QQuickItem& view)
 MainController::MainController(MainControllerView& target) : target_(target)
 {
     nativeEnv();
+    provideCatalogueDialogs();
     apps_ = services::AppsServices::getInstance().apps();
     const QSize stage = stageSize(target_);
     util::ScreenUtil::getInstance().setWidth(stage.width());

@@ -112,7 +112,8 @@ Rectangle {
                 objectName: "videoListComponent"
                 visible: layout.screen.statePanel === "videoListComponent"
                 Layout.fillHeight: true
-                Layout.preferredWidth: layout.panelWidth
+                // A strip along the bottom of the video, as wide as the window.
+                Layout.fillWidth: true
                 Loader {
                     anchors.fill: parent
                     active: layout.screen.statePanel === "videoListComponent" || layout.screen.visited("videoListState")
@@ -169,7 +170,12 @@ Rectangle {
                     anchors.fill: parent
                 }
             }
-            Item { Layout.fillWidth: true; Layout.fillHeight: true }
+            // Keeps the panels on the left; the video list's strip takes the whole width instead.
+            Item {
+                visible: layout.screen.statePanel !== "videoListComponent"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
         }
         // The control bar's place, below the panel area.
         Reveal {

@@ -1,11 +1,11 @@
 import QtQuick
 import ui
 
-// A photo of the gallery across the whole width.
+// A photo of the gallery across the whole width, or as wide as fits the gallery's height on a short window.
 ListRow {
     id: row
 
-    implicitHeight: width * 9 / 16
+    implicitHeight: Math.min(width * 9 / 16, ListView.view ? ListView.view.height : width)
 
     Image {
         anchors.fill: parent

@@ -20,8 +20,8 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     highlightFollowsCurrentItem: false
 
+    // Declared in a Flickable, the handler sits in its content item: the point is in content coordinates already.
     TapHandler {
-        onTapped: (point) => list.control.select(list.indexAt(point.position.x + list.contentX,
-                                                              point.position.y + list.contentY))
+        onTapped: (point) => list.control.select(list.indexAt(point.position.x, point.position.y))
     }
 }

@@ -1,5 +1,7 @@
 #include "CatalogueStage.h"
 
+#include "platform/ui/Translations.h"
+
 namespace vodtest {
 namespace {
 
@@ -42,6 +44,8 @@ FakeVideoPurchase::FakeVideoPurchase(QObject* owner) : ui::Popup(owner)
 
 CatalogueTest::CatalogueTest()
 {
+    // The client starts in the saved language, English on a first run.
+    ui::useLanguage("en_US");
     component::CatalogueDialogs::loginDialog = [](QObject* owner) { return new FakeLoginDialog(owner); };
     component::CatalogueDialogs::payConfirmation = [](QObject* owner) { return new FakePayConfirmation(owner); };
     component::CatalogueDialogs::videoPurchase = [](QObject* owner, const component::VideoPurchaseOrder& order) {

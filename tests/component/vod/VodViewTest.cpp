@@ -1,6 +1,7 @@
 #include "component/VodView.h"
 #include "CatalogueStage.h"
 #include "component/Poster.h"
+#include "platform/ui/Translations.h"
 #include "services/VodServices.h"
 #include "support/ManualClock.h"
 
@@ -396,7 +397,7 @@ TEST_F(Catalogue, LogsInAndOutOnTheDeviceOnly)
     stage.tap("loginBtn");
     stage.tap("btnFakeLogin");
     ASSERT_EVENTUALLY(browser.logoutBtn()->visible());
-    EXPECT_TRUE(browser.loginMessage()->text().startsWith("Hi, "));
+    EXPECT_EQ(browser.loginMessage()->text(), "Hi, Maya Lindqvist");
     EXPECT_FALSE(browser.loginBtn()->visible());
     servers.http().forget();
     stage.tap("logoutBtn");
@@ -425,3 +426,28 @@ TEST(Poster, AReusedTileNeverShowsTheItemItShowedBefore)
 }
 
 } // namespace
+
+TEST(CatalogueGreeting, NamesTheCustomerByWhatTheAccountHolds)
+{
+    struct Case {
+        json::Value customer;
+        QString greeting;
+    };
+    const Case cases[] = {
+        {{{"customer_id", "7"}, {"display_name", "Maya"}, {"first_name", "M"}, {"email", "m@x.test"}}, "Hi, Maya"},
+        {{{"customer_id", "7"}, {"first_name", "Maya"}, {"last_name", "Lind"}, {"email", "m@x.test"}}, "Hi, Maya Lind"},
+        {{{"customer_id", "7"}, {"display_name", " "}, {"email", "m@x.test"}}, "Hi, m@x.test"},
+        {{{"customer_id", "7"}}, ""},
+    };
+    ui::useLanguage("en_US");
+    support::Stage stage;
+    for (const Case& each : cases) {
+        core::UserActivity::getInstance().saveCustomer(model::make<model::Customer>(&each.customer).get());
+        // A customer stored before the browser is made is greeted at once.
+        VodView browser;
+        stage.show(browser);
+        EXPECT_EQ(browser.loginMessage()->text(), each.greeting) << each.customer.dump();
+        EXPECT_EQ(browser.loginMessage()->visible(), !each.greeting.isEmpty()) << each.customer.dump();
+        EXPECT_TRUE(browser.logoutBtn()->visible());
+    }
+}

@@ -77,6 +77,21 @@ TEST(Screen, TapsReachTheControlsThroughTheirLooks)
     EXPECT_EQ(saves.size(), 1);
 }
 
+TEST(Screen, ATapOnAScrolledListSelectsTheRowUnderTheFinger)
+{
+    Stage stage;
+    Form form;
+    stage.show(form);
+    QStringList many;
+    for (int i = 0; i < 60; ++i)
+        many << QString("row %1").arg(i);
+    form.items.assign(many);
+    stage.settle();
+    QMetaObject::invokeMethod(stage.find("lstItems"), "positionViewAtIndex", Q_ARG(int, 40), Q_ARG(int, 0));
+    stage.tap("row41");
+    EXPECT_EQ(form.lstItems()->selectedIndex(), 41);
+}
+
 TEST(Screen, ShowsOutsideTextAsPlainText)
 {
     Stage stage;

@@ -45,8 +45,11 @@ Dialog& openDialog(Context& scene)
 component::LoginDialogFull& accountDialog(Context& scene, const QString& state)
 {
     auto& dialog = openDialog<component::LoginDialogFull>(scene);
-    if (state == "profile" || state == "edit_profile")
+    if (state == "profile" || state == "edit_profile") {
+        // Entered anew, so that the editor takes its e-mail and name from this customer.
+        dialog.setCurrentState("login");
         dialog.customer(viewer());
+    }
     dialog.setCurrentState(state);
     return dialog;
 }

@@ -23,6 +23,9 @@ using gallery::Context;
 
 namespace {
 
+/// Whether the next screen placed keeps the customer that the scene logged in.
+bool keepCustomer = false;
+
 /// The stand-ins, started once for every scene of the run, with the client's settings pointed at them.
 demo::Servers& standIns()
 {
@@ -59,6 +62,9 @@ template <class T>
 T& place(Context& scene)
 {
     standIns();
+    // A scene shows a guest unless it logged in itself: what other scenes stored stays out.
+    if (!std::exchange(keepCustomer, false))
+        core::UserActivity::getInstance().saveCustomer(nullptr);
     auto& screen = scene.make<T>();
     screen.setParentItem(&scene.owner());
     screen.setSize(scene.owner().size());
@@ -84,6 +90,7 @@ void logIn()
     customers.login(fields);
     waitFor([&done] { return done; });
     core::UserActivity::getInstance().saveCustomer(customers.customer().get());
+    keepCustomer = true;
 }
 
 std::shared_ptr<model::Content> aTitle(int index)
@@ -154,7 +161,7 @@ ZELVO_SCENE("VodView.menu", [](Context& scene) {
     view.btnMenu()->click();
     waitFor([] { return !services::VodServices::getInstance().channelCategoryList()->empty(); });
     view.chooseChannel(0, 0);
-    waitFor([&view] { return view.contentListMessage()->text() != "Please wait..."; });
+    waitFor([&view] { return view.contentListMessage()->text() != qtTrId("vod_pleasewait"); });
     letPicturesIn(1000);
 });
 
