@@ -2,6 +2,8 @@
 
 #include "ZelvoDemos.h"
 #include "core/MainController.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Popup.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -21,6 +23,7 @@ Walkthrough::Walkthrough(QQuickWindow& window, ZelvoDemos& splash, const QString
     steps_ = {
         {"splash", [] {}, 500},
         {"main-view", [] {}, 1500},
+        {"signed-in", [this] { signIn(); }, 3000},
         {"tutorial-page", [controller] { controller()->showMiscellaneous("tutorial"); }, 4000},
         {"page-closed", [this] { tap("browserClose"); }, 800},
         {"catalogue-state", [this] { tap("btnVodView"); }, 800},
@@ -39,9 +42,10 @@ Walkthrough::Walkthrough(QQuickWindow& window, ZelvoDemos& splash, const QString
 void Walkthrough::next()
 {
     if (saved_ >= steps_.size()) {
-        std::printf("The walk-through's pictures are in %s\n", qPrintable(folder_.absolutePath()));
+        if (!failed_)
+            std::printf("The walk-through's pictures are in %s\n", qPrintable(folder_.absolutePath()));
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(failed_ ? 1 : 0);
         return;
     }
     const Step step = steps_[saved_];
@@ -52,9 +56,30 @@ void Walkthrough::next()
     });
 }
 
-void Walkthrough::tap(const QString& objectName)
+void Walkthrough::signIn()
 {
-    auto* item = window_.contentItem()->findChild<QQuickItem*>(objectName);
+    // A first run meets the sign-in, which the walk passes with the account it was given.
+    for (ui::Popup* popup : window_.contentItem()->findChildren<ui::Popup*>()) {
+        auto* email = popup->findChild<ui::TextField*>("email", Qt::FindDirectChildrenOnly);
+        auto* password = popup->findChild<ui::TextField*>("password", Qt::FindDirectChildrenOnly);
+        if (!popup->isOpen() || !email || !password || !email->usable())
+            continue;
+        const QString address = qEnvironmentVariable("ZELVO_WALKTHROUGH_EMAIL");
+        const QString secret = qEnvironmentVariable("ZELVO_WALKTHROUGH_PASSWORD");
+        if (address.isEmpty() || secret.isEmpty()) {
+            std::printf("no account to sign in with: ZELVO_WALKTHROUGH_EMAIL and ZELVO_WALKTHROUGH_PASSWORD\n");
+            return;
+        }
+        email->edit(address, int(address.size()), int(address.size()));
+        password->edit(secret, int(secret.size()), int(secret.size()));
+        tap("btn_submit", popup);
+        return;
+    }
+}
+
+void Walkthrough::tap(const QString& objectName, QQuickItem* within)
+{
+    auto* item = (within ? within : window_.contentItem())->findChild<QQuickItem*>(objectName);
     if (!item || !item->isVisible()) {
         std::printf("nothing to tap at %s\n", qPrintable(objectName));
         return;
@@ -74,8 +99,12 @@ void Walkthrough::tap(const QString& objectName)
 void Walkthrough::save(const QString& name)
 {
     const QString file = folder_.filePath(QString("%1-%2.png").arg(++saved_, 2, 10, QChar('0')).arg(name));
-    window_.grabWindow().save(file);
-    std::printf("%s\n", qPrintable(file));
+    if (!window_.grabWindow().save(file)) {
+        std::fprintf(stderr, "cannot save %s\n", qPrintable(file));
+        failed_ = true;
+    } else {
+        std::printf("%s\n", qPrintable(file));
+    }
     std::fflush(stdout);
 }
 
