@@ -83,8 +83,10 @@ function(zelvo_tests target)
     add_executable(${target})
     _zelvo_set_up(${target} pch_tests "${arg_FOLDERS}" test_support test_main ${arg_LINKS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin/tests)
+    # nginx lives in /usr/sbin, which an ordinary user's PATH leaves out.
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES TIMEOUT 300 LABELS ${target} ENVIRONMENT "${ZELVO_TEST_ENVIRONMENT}")
+        PROPERTIES TIMEOUT 300 LABELS ${target} ENVIRONMENT "${ZELVO_TEST_ENVIRONMENT}"
+            ENVIRONMENT_MODIFICATION "PATH=path_list_append:/usr/sbin")
 endfunction()
 
 # zelvo_fuzzer(target source [LINKS ...]): only in the fuzz preset.

@@ -173,7 +173,7 @@ void Walkthrough::finish(const QString& why)
     else if (steps_.size() == 2)
         say("No account to log in with: the walk-through ends at the login dialog.");
     say(QString("The walk-through's pictures are in %1").arg(folder_.absolutePath()));
-    QCoreApplication::exit(why.isEmpty() ? 0 : 1);
+    QCoreApplication::exit(why.isEmpty() && !unsaved_ ? 0 : 1);
 }
 
 QQuickItem* Walkthrough::find(const QString& name, QQuickItem* within) const
@@ -236,7 +236,12 @@ void Walkthrough::type(const QString& text)
 void Walkthrough::save(const QString& name)
 {
     const QString file = folder_.filePath(QString("%1-%2.png").arg(++saved_, 2, 10, QChar('0')).arg(name));
-    window_.grabWindow().save(file);
+    if (!window_.grabWindow().save(file)) {
+        // A picture that is not there is no proof of the step: the walk fails.
+        say("Could not save " + file);
+        unsaved_ = true;
+        return;
+    }
     say(file);
 }
 

@@ -54,6 +54,7 @@ private:
     QList<Step> steps_;
     int done_ = 0;
     int saved_ = 0;
+    bool unsaved_ = false;
     quint64 timestamp_ = 0;
 };
 

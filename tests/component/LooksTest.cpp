@@ -10,6 +10,7 @@
 #include "support/Testing.h"
 #include "support/client/ServiceClient.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -24,10 +25,10 @@ protected:
     }
 };
 
-/// Where the pictures go: ZELVO_SHOTS, or the temporary folder.
+/// Where the pictures go: ZELVO_SHOTS, or beside the test program, in the build of whoever runs it.
 QString shotsFolder()
 {
-    const QString folder = qEnvironmentVariable("ZELVO_SHOTS", QDir::tempPath() + "/zelvo-shots");
+    const QString folder = qEnvironmentVariable("ZELVO_SHOTS", QCoreApplication::applicationDirPath() + "/shots");
     QDir().mkpath(folder);
     return folder;
 }

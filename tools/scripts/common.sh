@@ -1,7 +1,15 @@
 # Shared by ./run and ./test, which source it from the project's root.
 
 as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        # A fresh Debian has no sudo: root installs once, after which nothing here needs root.
+        echo "Without sudo, run this once as root to install them." >&2
+        return 1
+    fi
 }
 
 install_packages() {

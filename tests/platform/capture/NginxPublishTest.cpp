@@ -44,6 +44,7 @@ error_log %1/error.log info;
 pid %1/nginx.pid;
 events { worker_connections 64; }
 rtmp {
+    access_log %1/access.log;
     server {
         listen 127.0.0.1:%2;
         application live { live on; record all; record_path %1; record_unique off; }

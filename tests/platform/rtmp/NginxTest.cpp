@@ -52,6 +52,7 @@ error_log %1/error.log info;
 pid %1/nginx.pid;
 events { worker_connections 64; }
 rtmp {
+    access_log %1/access.log;
     server {
         listen 127.0.0.1:%2;
         chunk_size 4096;
