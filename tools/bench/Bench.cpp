@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QHash>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -11,6 +12,12 @@
 
 namespace bench {
 namespace {
+
+QHash<QString, QString>& options()
+{
+    static QHash<QString, QString> all;
+    return all;
+}
 
 std::vector<Entry>& registry()
 {
@@ -69,6 +76,18 @@ void runFor(std::chrono::milliseconds span)
     QEventLoop loop;
     QTimer::singleShot(span, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+double option(const QString& name, double fallback)
+{
+    bool ok = false;
+    const double value = options().value(name).toDouble(&ok);
+    return ok ? value : fallback;
+}
+
+void setOption(const QString& name, const QString& value)
+{
+    options().insert(name, value);
 }
 
 QString self()

@@ -4,8 +4,11 @@
 //   zelvo-bench --list         names the entries
 //   zelvo-bench --empty-window shows an empty Qt Quick window and says "painted" at its first frame: the reference
 //                              of the start and idle figures
+//   zelvo-bench --watch ...    plays a stream for an entry that measures it from outside (bench/Watch.h)
+//   zelvo-bench --NAME=VALUE   sets an option of the entries, such as --soak-changes=200
 
 #include "bench/Bench.h"
+#include "bench/Watch.h"
 
 #include "platform/ui/Translations.h"
 
@@ -43,6 +46,14 @@ int main(int argc, char** argv)
     QStringList names = application.arguments().mid(1);
     if (names.value(0) == "--empty-window")
         return emptyWindow();
+    if (names.value(0) == "--watch")
+        return bench::watch(names.mid(1));
+    for (const QString& name : std::exchange(names, {})) {
+        if (name.startsWith("--") && name.contains('='))
+            bench::setOption(name.mid(2).section('=', 0, 0), name.section('=', 1));
+        else
+            names << name;
+    }
     if (names.value(0) == "--list") {
         for (const bench::Entry& entry : bench::entries())
             std::printf("%s\n", qPrintable(entry.name));

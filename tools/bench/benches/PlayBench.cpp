@@ -1,0 +1,121 @@
+// Playing live: 720p30 H.264 and AAC at 2.5 Mbit/s from nginx-rtmp, under a virtual display with software output,
+// beside ffplay and mpv with their default settings, each in a process of its own.
+
+#include "bench/Bench.h"
+#include "bench/Peers.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+/// What a player cost over the measured span, and what it printed.
+struct Run {
+    double cpu = -1;
+    double peakMb = -1;
+    QString output;
+};
+
+Run measure(const bench::LivePeers& peers, const QString& program, const QStringList& arguments,
+            const QHash<QString, QString>& extra, std::chrono::seconds span)
+{
+    Run run;
+    QProcessEnvironment environment = peers.environment();
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        environment.insert(it.key(), it.value());
+    bench::Child child;
+    child.process().setProcessChannelMode(QProcess::SeparateChannels);
+    if (!child.start(program, arguments, environment))
+        return run;
+    bench::runFor(std::chrono::seconds(5));
+    run.cpu = bench::cpuShare(child, span);
+    run.peakMb = child.peakMb();
+    child.process().waitForFinished(8000);
+    child.stop();
+    run.output = QString::fromLocal8Bit(child.process().readAllStandardOutput());
+    return run;
+}
+
+QStringList numbersAfter(const QString& output, const QString& word)
+{
+    const QRegularExpressionMatch found =
+        QRegularExpression("^" + word + " (.*)$", QRegularExpression::MultilineOption).match(output);
+    return found.hasMatch() ? found.captured(1).split(' ') : QStringList();
+}
+
+double ratio(double ours, double theirs)
+{
+    return theirs > 0 ? ours / theirs : 0;
+}
+
+QString fixed(double value, int decimals = 1)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+} // namespace
+
+ZELVO_BENCH("play", [] {
+    bench::LivePeers peers;
+    if (!peers.start()) {
+        bench::report("play", peers.error());
+        return;
+    }
+    const QString stream = peers.url() + "/bench";
+    const int seconds = int(bench::option("play-seconds", 15));
+    const QHash<QString, QString> ours{{"QT_QPA_PLATFORM", "xcb"}};
+
+    // Cold starts: each a fresh process, as a viewer's first channel is.
+    std::vector<double> toPicture, afterKeyFrame;
+    for (int i = 0; i < 5; ++i) {
+        bench::Child child;
+        QProcessEnvironment environment = peers.environment();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        child.start(bench::self(), {"--watch", peers.url(), "bench", "4"}, environment);
+        child.process().waitForFinished(15000);
+        const QStringList first =
+            numbersAfter(QString::fromLocal8Bit(child.process().readAllStandardOutput()), "first");
+        if (first.size() == 3 && first[0].toDouble() >= 0) {
+            toPicture.push_back(first[2].toDouble());
+            afterKeyFrame.push_back(first[2].toDouble() - first[0].toDouble());
+        }
+    }
+    std::vector<double> sorted = afterKeyFrame;
+    std::ranges::sort(sorted);
+    bench::report("play", QStringLiteral("first picture painted, of 5 cold starts: %1 ms after connecting (limit "
+                                         "0.4 x 1.8 s = 720 ms); %2 ms after its key frame arrived, worst %3 ms "
+                                         "(limit 50 ms)")
+                              .arg(fixed(bench::median(toPicture)), fixed(bench::median(afterKeyFrame)),
+                                   fixed(sorted.empty() ? -1 : sorted.back())));
+
+    const auto span = std::chrono::seconds(seconds);
+    const Run zelvo =
+        measure(peers, bench::self(), {"--watch", peers.url(), "bench", QString::number(seconds + 6)}, ours, span);
+    const Run ffplay = measure(peers, "ffplay", {"-loglevel", "error", "-x", "1280", "-y", "720", stream},
+                               {{"SDL_RENDER_DRIVER", "software"}}, span);
+    const Run mpv =
+        measure(peers, "mpv", {"--no-config", "--no-terminal", "--vo=x11", "--geometry=1280x720", stream}, {}, span);
+    const Run& better = ffplay.cpu > 0 && (mpv.cpu <= 0 || ffplay.cpu < mpv.cpu) ? ffplay : mpv;
+    bench::report(
+        "play", QStringLiteral("CPU over %1 s: zelvo %2 %, ffplay %3 %, mpv %4 % of a core; ratio to the "
+                               "better %5 (limit 1.15, aim below 1)")
+                    .arg(seconds)
+                    .arg(fixed(zelvo.cpu), fixed(ffplay.cpu), fixed(mpv.cpu), fixed(ratio(zelvo.cpu, better.cpu), 2)));
+    const double leanest = std::min(ffplay.peakMb > 0 ? ffplay.peakMb : 1e9, mpv.peakMb > 0 ? mpv.peakMb : 1e9);
+    bench::report("play", QStringLiteral("peak memory: zelvo %1 MB, ffplay %2 MB, mpv %3 MB; ratio to the leaner %4 "
+                                         "(limit 1.5)")
+                              .arg(fixed(zelvo.peakMb), fixed(ffplay.peakMb), fixed(mpv.peakMb),
+                                   fixed(ratio(zelvo.peakMb, leanest), 2)));
+    const QStringList frames = numbersAfter(zelvo.output, "frames");
+    if (frames.size() == 4) {
+        const double span = frames[3].toDouble();
+        const QStringList drops = numbersAfter(zelvo.output, "drops");
+        bench::report("play", QStringLiteral("frames a second after the start: %1 received, %2 shown, %3 painted "
+                                             "(limit 29 painted; none dropped on an idle machine); dropped in all: "
+                                             "%4 late, %5 at a full queue, %6 undecodable; sound runs unheard: %7")
+                                  .arg(fixed(frames[0].toDouble() / span), fixed(frames[1].toDouble() / span),
+                                       fixed(frames[2].toDouble() / span), drops.value(0), drops.value(1),
+                                       drops.value(2), drops.value(4)));
+    } else {
+        bench::report("play", "the player printed no frame counts");
+    }
+});
