@@ -65,9 +65,10 @@ ZELVO_BENCH("play", [] {
     const QHash<QString, QString> ours{{"QT_QPA_PLATFORM", "xcb"}};
 
     // Cold starts: each a fresh process, as a viewer's first channel is.
-    std::vector<double> toPicture, afterKeyFrame;
+    std::vector<double> toPicture, afterKeyFrame, decoding;
     for (int i = 0; i < 5; ++i) {
         bench::Child child;
+        child.process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment environment = peers.environment();
         environment.insert("QT_QPA_PLATFORM", "xcb");
         child.start(bench::self(), {"--watch", peers.url(), "bench", "4"}, environment);
@@ -77,15 +78,17 @@ ZELVO_BENCH("play", [] {
         if (first.size() == 3 && first[0].toDouble() >= 0) {
             toPicture.push_back(first[2].toDouble());
             afterKeyFrame.push_back(first[2].toDouble() - first[0].toDouble());
+            decoding.push_back(first[1].toDouble() - first[0].toDouble());
         }
     }
     std::vector<double> sorted = afterKeyFrame;
     std::ranges::sort(sorted);
-    bench::report("play", QStringLiteral("first picture painted, of 5 cold starts: %1 ms after connecting (limit "
-                                         "0.4 x 1.8 s = 720 ms); %2 ms after its key frame arrived, worst %3 ms "
-                                         "(limit 50 ms)")
-                              .arg(fixed(bench::median(toPicture)), fixed(bench::median(afterKeyFrame)),
-                                   fixed(sorted.empty() ? -1 : sorted.back())));
+    bench::report("play",
+                  QStringLiteral("first picture painted, of 5 cold starts: %1 ms after connecting (limit "
+                                 "0.4 x 1.8 s = 720 ms); %2 ms after its key frame arrived, worst %3 ms "
+                                 "(limit 50 ms), of which %4 ms to the decoded picture and the rest painting it")
+                      .arg(fixed(bench::median(toPicture)), fixed(bench::median(afterKeyFrame)),
+                           fixed(sorted.empty() ? -1 : sorted.back()), fixed(bench::median(decoding))));
 
     const auto span = std::chrono::seconds(seconds);
     const Run zelvo =
