@@ -170,6 +170,7 @@ bool LivePeers::startSound()
         return false;
     }
     environment_.insert("PULSE_SERVER", "unix:" + socket);
+    qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
     return true;
 }
 

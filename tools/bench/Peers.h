@@ -40,6 +40,8 @@ public:
 
     /// False, with the reason in `error`, when a peer could not start.
     bool start();
+    /// The sound server alone; `PULSE_SERVER` of this process names it from then on.
+    bool startSound();
     QString error() const { return error_; }
 
     /// What the players are started with: the display and the sound server.
@@ -50,7 +52,6 @@ public:
 
 private:
     bool startDisplay();
-    bool startSound();
     bool startNginx();
     bool startFeed();
 
