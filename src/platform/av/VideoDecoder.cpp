@@ -108,7 +108,8 @@ void VideoDecoder::drain(std::vector<ffmpeg::Frame>& pictures)
     avcodec_send_packet(context_.get(), nullptr);
     receive(pictures);
     // So that the stream may go on, from its next key frame.
-    avcodec_flush_buffers(context_.get());
+    if (context_)
+        avcodec_flush_buffers(context_.get());
     awaitingKey_ = true;
 }
 
@@ -124,7 +125,8 @@ void VideoDecoder::flush()
 
 void VideoDecoder::receive(std::vector<ffmpeg::Frame>& pictures)
 {
-    for (;;) {
+    // A failure may start the codec afresh, which opens when the next key frame comes.
+    while (context_) {
         ffmpeg::Frame picture(av_frame_alloc());
         const int received = avcodec_receive_frame(context_.get(), picture.get());
         if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
