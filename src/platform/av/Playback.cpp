@@ -100,7 +100,8 @@ bool Playback::queueFull(qint64 time, qsizetype bytes) const
     const qsizetype queued = (video_ ? video_->inputBytes() : 0) + (audio_ ? audio_->inputBytes() : 0);
     if (queued + bytes > QueueBytes)
         return true;
-    return time - now() > std::max(QueueAhead, 2 * bufferTime_).count();
+    // Before the first tag there is nothing to be ahead of: a live stream may start hours into its time.
+    return first_ && time - now() > std::max(QueueAhead, 2 * bufferTime_).count();
 }
 
 void Playback::startVideo()
