@@ -40,7 +40,8 @@ public:
 
     /// False, with the reason in `error`, when a peer could not start.
     bool start();
-    /// The sound server alone; `PULSE_SERVER` of this process names it from then on.
+    /// The display and the sound server alone; `PULSE_SERVER` of this process names the sound server from then on.
+    bool startDisplay();
     bool startSound();
     QString error() const { return error_; }
 
@@ -51,7 +52,6 @@ public:
     quint16 port() const { return port_; }
 
 private:
-    bool startDisplay();
     bool startNginx();
     bool startFeed();
 

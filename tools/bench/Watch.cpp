@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -35,6 +36,58 @@ bool isPicture(rtmp::MediaKind kind, const QByteArray& payload)
     return (quint8(payload[0]) & 0x0f) != 7 || payload[1] == 1;
 }
 
+/// Times, on the watcher's clock, at which the sound server's default sink starts a beep after a silence: what its
+/// monitor records, each sample placed back from the moment its block arrived.
+class BeepListener {
+public:
+    BeepListener(QElapsedTimer& clock) : clock_(clock)
+    {
+        QObject::connect(&recorder_, &QProcess::readyReadStandardOutput, [this] { read(); });
+        recorder_.start("parec", {"--latency-msec=5", "-d", "@DEFAULT_MONITOR@", "--raw", "--format=s16le",
+                                  "--rate=48000", "--channels=1"});
+    }
+    ~BeepListener()
+    {
+        recorder_.kill(); // this child alone
+        recorder_.waitForFinished(2000);
+    }
+    const std::vector<double>& onsets() const { return onsets_; }
+
+private:
+    static constexpr int Rate = 48000;
+    static constexpr int Loud = 3000;
+    static constexpr int QuietBefore = Rate / 2;
+
+    void read()
+    {
+        const double arrived = double(clock_.nsecsElapsed()) / 1e6;
+        pending_ += recorder_.readAllStandardOutput();
+        const qsizetype count = pending_.size() / 2;
+        const auto* samples = reinterpret_cast<const qint16*>(pending_.constData());
+        for (qsizetype i = 0; i < count; ++i) {
+            if (std::abs(int(samples[i])) < Loud) {
+                ++quiet_;
+                continue;
+            }
+            if (quiet_ >= QuietBefore)
+                onsets_.push_back(arrived - double(count - i) * 1000 / Rate);
+            quiet_ = 0;
+        }
+        pending_.remove(0, count * 2);
+    }
+
+    QElapsedTimer& clock_;
+    QProcess recorder_;
+    QByteArray pending_;
+    qint64 quiet_ = 0;
+    std::vector<double> onsets_;
+};
+
+bool bright(const QImage& picture)
+{
+    return !picture.isNull() && qGray(picture.pixel(picture.width() / 2, picture.height() / 2)) > 160;
+}
+
 } // namespace
 
 int watch(const QStringList& arguments)
@@ -46,6 +99,7 @@ int watch(const QStringList& arguments)
     const QString url = arguments[0];
     const QString name = arguments[1];
     const qint64 spanMs = arguments[2].toLongLong() * 1000;
+    const bool sync = arguments.contains("--sync");
 
     QQuickWindow window;
     window.resize(1280, 720);
@@ -57,6 +111,10 @@ int watch(const QStringList& arguments)
     surface.setPlayback(&playback);
 
     QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<BeepListener> beeps = sync ? std::make_unique<BeepListener>(clock) : nullptr;
+    std::vector<double> flashes;
+    bool wasBright = false;
     double keyFrameMs = -1, pictureMs = -1, paintedMs = -1;
     qint64 received = 0, shown = 0, painted = 0;
     bool fresh = false;
@@ -86,6 +144,12 @@ int watch(const QStringList& arguments)
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
         if (!std::exchange(fresh, false))
             return;
+        if (sync) {
+            const bool isBright = bright(playback.frame());
+            if (isBright && !wasBright)
+                flashes.push_back(now());
+            wasBright = isBright;
+        }
         if (paintedMs < 0) {
             paintedMs = now();
             std::printf("first %.1f %.1f %.1f\n", keyFrameMs, pictureMs, paintedMs);
@@ -99,11 +163,20 @@ int watch(const QStringList& arguments)
         const av::Playback::Counters counters = playback.counters();
         std::printf("drops %d %d %d %d %d\n", counters.droppedLate, counters.droppedQueueFull,
                     counters.droppedUndecodable, counters.skippedToKeyFrame, counters.droppedUnheard);
+        if (beeps) {
+            // Each flash painted against the nearest beep heard: positive when the sound comes after the picture.
+            for (const double flash : flashes) {
+                const auto nearest = std::ranges::min_element(beeps->onsets(), {},
+                                                              [&](double onset) { return std::abs(onset - flash); });
+                if (nearest != beeps->onsets().end() && std::abs(*nearest - flash) < 500)
+                    std::printf("sync %.0f %.1f\n", flash, *nearest - flash);
+            }
+        }
         std::fflush(stdout);
         QGuiApplication::quit();
     });
     window.show();
-    clock.start();
+    clock.restart();
     connection.connect(url);
     return QGuiApplication::exec();
 }

@@ -4,7 +4,11 @@
 #include "bench/Bench.h"
 #include "bench/Peers.h"
 
+#include "demo/media/MediaServer.h"
+
+#include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -121,4 +125,99 @@ ZELVO_BENCH("play", [] {
     } else {
         bench::report("play", "the player printed no frame counts");
     }
+});
+
+namespace {
+
+/// A clip of black pictures with a white one and a beep at the start of every second second.
+QString makeSyncClip(const QString& folder)
+{
+    const QString path = QDir(folder).filePath("sync.flv");
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v",
+                            "error",
+                            "-y",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "color=c=black:s=1280x720:r=30,drawbox=c=white:t=fill:enable='lt(mod(t,2),0.03)'",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "sine=f=1000:sample_rate=44100,volume=volume=0:enable='gte(mod(t,2),0.05)'",
+                            "-c:v",
+                            "libx264",
+                            "-preset",
+                            "veryfast",
+                            "-b:v",
+                            "2400k",
+                            "-g",
+                            "15",
+                            "-pix_fmt",
+                            "yuv420p",
+                            "-c:a",
+                            "aac",
+                            "-b:a",
+                            "96k",
+                            "-ac",
+                            "2",
+                            "-t",
+                            "20",
+                            "-f",
+                            "flv",
+                            path});
+    if (!ffmpeg.waitForFinished(120'000) || ffmpeg.exitCode() != 0)
+        return {};
+    return path;
+}
+
+} // namespace
+
+// Picture against sound, measured outside the player: when each white picture is painted, and when its beep
+// reaches the sound server's sink. The length is an option: --sync-minutes=10.
+ZELVO_BENCH("play.sync", [] {
+    const int minutes = int(bench::option("sync-minutes", 10));
+    bench::LivePeers peers;
+    QTemporaryDir folder;
+    const QString clip = makeSyncClip(folder.path());
+    demo::MediaServer server;
+    if (!peers.startDisplay() || !peers.startSound() || clip.isEmpty() || !server.listen()) {
+        bench::report("play.sync", "no display, sound server, clip or stand-in media server: " + peers.error());
+        return;
+    }
+    server.application("live").live["sync"] = clip;
+    bench::Child child;
+    QProcessEnvironment environment = peers.environment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    child.process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(bench::self(), {"--watch", server.url("live"), "sync", QString::number(minutes * 60), "--sync"},
+                environment);
+    while (child.running())
+        bench::runFor(std::chrono::milliseconds(100));
+    const QString output = QString::fromLocal8Bit(child.process().readAllStandardOutput());
+
+    std::vector<double> all, lastMinute;
+    const double end = minutes * 60'000.0;
+    for (const QString& line : output.split('\n')) {
+        const QStringList words = line.split(' ');
+        if (words.size() != 3 || words[0] != "sync")
+            continue;
+        all.push_back(words[2].toDouble());
+        if (words[1].toDouble() > end - 60'000)
+            lastMinute.push_back(words[2].toDouble());
+    }
+    const auto worst = [](std::vector<double> offsets) {
+        double most = 0;
+        for (const double offset : offsets)
+            most = std::max(most, std::abs(offset));
+        return most;
+    };
+    bench::report("play.sync", QStringLiteral("sound after picture over %1 min, from the stand-in media server: "
+                                              "median %2 ms, worst %3 ms of %4 flashes; in the last minute median %5 "
+                                              "ms, worst %6 ms (limit 45 ms; the clip's AAC priming is about 23 ms "
+                                              "of it)")
+                                   .arg(minutes)
+                                   .arg(fixed(bench::median(all)), fixed(worst(all)))
+                                   .arg(all.size())
+                                   .arg(fixed(bench::median(lastMinute)), fixed(worst(lastMinute))));
 });

@@ -93,6 +93,7 @@ ZELVO_BENCH("play.soak", [] {
     qint64 shown = 0;
     QObject::connect(&playback, &av::Playback::frameChanged, [&] { ++shown; });
 
+    const Usage idle = usage();
     Usage start, peak;
     int pictured = 0;
     QElapsedTimer clock;
@@ -134,13 +135,18 @@ ZELVO_BENCH("play.soak", [] {
         peak.sockets = std::max(peak.sockets, now.sockets);
     }
     const Usage end = usage();
-    bench::report("play.soak", QStringLiteral("%1 channel changes in %2 s (sound %3): a picture after %4 of them; "
-                                              "after %5 changes %6; at the end %7; highest %8")
-                                   .arg(changes)
-                                   .arg(clock.elapsed() / 1000)
-                                   .arg(withSound ? "on" : "off")
-                                   .arg(pictured)
-                                   .arg(WarmUp)
-                                   .arg(describe(start), describe(end), describe(peak)));
+    delete stream;
     delete connection;
+    bench::runFor(std::chrono::seconds(2));
+    const Usage closed = usage();
+    bench::report("play.soak",
+                  QStringLiteral("%1 channel changes in %2 s (sound %3): a picture after %4 of them; "
+                                 "after %5 changes %6; at the end %7; highest %8; before the first %9, "
+                                 "and after closing the last %10")
+                      .arg(changes)
+                      .arg(clock.elapsed() / 1000)
+                      .arg(withSound ? "on" : "off")
+                      .arg(pictured)
+                      .arg(WarmUp)
+                      .arg(describe(start), describe(end), describe(peak), describe(idle), describe(closed)));
 });
