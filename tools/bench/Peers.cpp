@@ -96,15 +96,16 @@ double cpuShare(const Child& child, std::chrono::milliseconds span)
     return 100.0 * double(child.cpuNs() - before) / double(wall.nsecsElapsed());
 }
 
-QString makeClip(const QString& folder, int seconds)
+QString makeClip(const QString& folder, int seconds, bool small)
 {
-    const QString path = QDir(folder).filePath("clip.flv");
+    const QString path = QDir(folder).filePath(small ? "small.flv" : "clip.flv");
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", QStringLiteral("-v error -y -f lavfi -i testsrc2=size=1280x720:rate=30 -f lavfi "
-                                          "-i sine=f=440:sample_rate=44100 -c:v libx264 -preset veryfast -b:v 2400k "
-                                          "-maxrate 2400k -bufsize 2400k -g 15 -pix_fmt yuv420p -c:a aac -b:a 96k "
+    ffmpeg.start("ffmpeg", QStringLiteral("-v error -y -f lavfi -i testsrc2=size=%2:rate=30 -f lavfi "
+                                          "-i sine=f=440:sample_rate=44100 -c:v libx264 -preset veryfast -b:v %3 "
+                                          "-maxrate %3 -bufsize %3 -g 15 -pix_fmt yuv420p -c:a aac -b:a 96k "
                                           "-ac 2 -t %1 -f flv")
                                    .arg(seconds)
+                                   .arg(small ? "640x360" : "1280x720", small ? "800k" : "2400k")
                                    .split(' ')
                                << path);
     if (!ffmpeg.waitForFinished(120'000) || ffmpeg.exitCode() != 0)
@@ -220,7 +221,8 @@ rtmp {
 
 bool LivePeers::startFeed()
 {
-    if (makeClip(folder_.path(), 20).isEmpty()) {
+    const QString small = makeClip(folder_.path(), 20, true);
+    if (makeClip(folder_.path(), 20).isEmpty() || small.isEmpty()) {
         error_ = "ffmpeg could not make the clip";
         return false;
     }
@@ -231,8 +233,11 @@ bool LivePeers::startFeed()
         error_ = "ffmpeg did not start feeding nginx";
         return false;
     }
+    pipFeed_.start("ffmpeg",
+                   {"-v", "error", "-re", "-stream_loop", "-1", "-i", small, "-c", "copy", "-f", "flv", url() + "/pip"},
+                   environment_);
     runFor(std::chrono::seconds(2));
-    if (!feed_.running()) {
+    if (!feed_.running() || !pipFeed_.running()) {
         error_ = "ffmpeg stopped feeding nginx";
         return false;
     }

@@ -32,7 +32,8 @@ double cpuShare(const Child& child, std::chrono::milliseconds span);
 
 /// The peers of the playback figures, each on loopback or private to the bench: a virtual display (unless one is
 /// given), a sound server playing into a sink that nobody hears, nginx with its RTMP module, and ffmpeg feeding it a
-/// 720p30 H.264 and AAC clip at 2.5 Mbit/s with a key frame every half second, in a loop, as stream "live/bench".
+/// 720p30 H.264 and AAC clip at 2.5 Mbit/s with a key frame every half second, in a loop, as stream "live/bench",
+/// and its 360p twin as "live/pip".
 class LivePeers {
 public:
     LivePeers();
@@ -58,11 +59,12 @@ private:
     QTemporaryDir folder_;
     QProcessEnvironment environment_;
     quint16 port_ = 0;
-    Child display_, sound_, nginx_, feed_;
+    Child display_, sound_, nginx_, feed_, pipFeed_;
     QString error_;
 };
 
-/// Makes the bench's clip in `folder`: 720p30 H.264 and AAC at 2.5 Mbit/s, a key frame every half second.
-QString makeClip(const QString& folder, int seconds);
+/// Makes the bench's clip in `folder`: 720p30 H.264 and AAC at 2.5 Mbit/s, a key frame every half second; or, as
+/// the picture-in-picture window plays, 360p at 0.8 Mbit/s.
+QString makeClip(const QString& folder, int seconds, bool small = false);
 
 } // namespace bench

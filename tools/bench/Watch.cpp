@@ -100,6 +100,8 @@ int watch(const QStringList& arguments)
     const QString name = arguments[1];
     const qint64 spanMs = arguments[2].toLongLong() * 1000;
     const bool sync = arguments.contains("--sync");
+    const qsizetype pipAt = arguments.indexOf("--pip");
+    const QString pipName = pipAt > 0 ? arguments.value(pipAt + 1) : QString();
 
     QQuickWindow window;
     window.resize(1280, 720);
@@ -109,6 +111,24 @@ int watch(const QStringList& arguments)
     av::Playback playback;
     playback::PlaybackSink sink(playback);
     surface.setPlayback(&playback);
+
+    // The picture-in-picture window: a small, muted picture of a second stream on a connection of its own.
+    av::VideoSurface pipSurface(window.contentItem());
+    pipSurface.setSize({427, 240});
+    pipSurface.setPosition({1280 - 427 - 24, 24});
+    rtmp::Connection pipConnection;
+    av::Playback pipPlayback;
+    pipPlayback.setMuted(true);
+    playback::PlaybackSink pipSink(pipPlayback);
+    pipSurface.setPlayback(&pipPlayback);
+    if (!pipName.isEmpty()) {
+        QObject::connect(&pipConnection, &rtmp::Connection::connected, &window, [&] {
+            auto* stream = new rtmp::Stream(&pipConnection, &pipConnection);
+            stream->setBufferTime(1);
+            stream->setSink(&pipSink);
+            stream->play(pipName, -1);
+        });
+    }
 
     QElapsedTimer clock;
     clock.start();
@@ -178,6 +198,8 @@ int watch(const QStringList& arguments)
     window.show();
     clock.restart();
     connection.connect(url);
+    if (!pipName.isEmpty())
+        pipConnection.connect(url);
     return QGuiApplication::exec();
 }
 

@@ -4,8 +4,8 @@
 
 namespace bench {
 
-/// `zelvo-bench --watch URL STREAM SECONDS [--sync]`: plays a live stream in a window as the client does (connection,
-/// stream, playback, video surface, the software renderer) and prints what a parent measures by:
+/// `zelvo-bench --watch URL STREAM SECONDS [--sync] [--pip STREAM]`: plays a live stream in a window as the client does
+/// (connection, stream, playback, video surface, the software renderer) and prints what a parent measures by:
 ///   first KEY-FRAME-MS PICTURE-MS PAINTED-MS   times since connecting: the first key frame's arrival, its picture,
 ///                                              and the first frame painted with it
 ///   frames RECEIVED SHOWN PAINTED SECONDS      pictures after the first 3 s: received, shown, painted, and the span

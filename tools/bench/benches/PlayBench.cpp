@@ -46,6 +46,24 @@ QStringList numbersAfter(const QString& output, const QString& word)
     return found.hasMatch() ? found.captured(1).split(' ') : QStringList();
 }
 
+void reportFrames(const QString& how, const QString& output)
+{
+    const QStringList frames = numbersAfter(output, "frames");
+    const QStringList drops = numbersAfter(output, "drops");
+    if (frames.size() != 4) {
+        bench::report("play", "the player printed no frame counts " + how);
+        return;
+    }
+    const double span = frames[3].toDouble();
+    bench::report("play", QStringLiteral("frames a second %1, after the start: %2 received, %3 shown, %4 painted "
+                                         "(limit 29 painted; none dropped on an idle machine); dropped in all: %5 "
+                                         "late, %6 at a full queue, %7 undecodable; sound runs unheard: %8")
+                              .arg(how, QString::number(frames[0].toDouble() / span, 'f', 1),
+                                   QString::number(frames[1].toDouble() / span, 'f', 1),
+                                   QString::number(frames[2].toDouble() / span, 'f', 1), drops.value(0), drops.value(1),
+                                   drops.value(2), drops.value(4)));
+}
+
 double ratio(double ours, double theirs)
 {
     return theirs > 0 ? ours / theirs : 0;
@@ -112,19 +130,12 @@ ZELVO_BENCH("play", [] {
                                          "(limit 1.5)")
                               .arg(fixed(zelvo.peakMb), fixed(ffplay.peakMb), fixed(mpv.peakMb),
                                    fixed(ratio(zelvo.peakMb, leanest), 2)));
-    const QStringList frames = numbersAfter(zelvo.output, "frames");
-    if (frames.size() == 4) {
-        const double span = frames[3].toDouble();
-        const QStringList drops = numbersAfter(zelvo.output, "drops");
-        bench::report("play", QStringLiteral("frames a second after the start: %1 received, %2 shown, %3 painted "
-                                             "(limit 29 painted; none dropped on an idle machine); dropped in all: "
-                                             "%4 late, %5 at a full queue, %6 undecodable; sound runs unheard: %7")
-                                  .arg(fixed(frames[0].toDouble() / span), fixed(frames[1].toDouble() / span),
-                                       fixed(frames[2].toDouble() / span), drops.value(0), drops.value(1),
-                                       drops.value(2), drops.value(4)));
-    } else {
-        bench::report("play", "the player printed no frame counts");
-    }
+    reportFrames("alone", zelvo.output);
+    const Run withPip =
+        measure(peers, bench::self(), {"--watch", peers.url(), "bench", QString::number(seconds + 6), "--pip", "pip"},
+                ours, span);
+    reportFrames("beside a 360p picture-in-picture stream", withPip.output);
+    bench::report("play", QStringLiteral("CPU beside the picture-in-picture stream: %1 %").arg(fixed(withPip.cpu)));
 });
 
 namespace {
