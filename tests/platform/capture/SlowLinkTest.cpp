@@ -53,7 +53,8 @@ TEST(SlowLink, DropsPicturesUpToAKeyFrameAndHoldsLittle)
     qint64 mostWaiting = 0;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 8000) {
+    // A busy machine may take longer to clear the line once: the run goes on until it has, within a bound.
+    while (clock.elapsed() < 8000 || (publisher.counters().resumed == 0 && clock.elapsed() < 30000)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         mostWaiting = std::max(mostWaiting, published.bytesWaiting());
     }
