@@ -225,8 +225,8 @@ ZELVO_BENCH("play.sync", [] {
     };
     bench::report("play.sync", QStringLiteral("sound after picture over %1 min, from the stand-in media server: "
                                               "median %2 ms, worst %3 ms of %4 flashes; in the last minute median %5 "
-                                              "ms, worst %6 ms (limit 45 ms; the clip's AAC priming is about 23 ms "
-                                              "of it)")
+                                              "ms, worst %6 ms (limit 45 ms; what the recorder of the sink adds is "
+                                              "in it)")
                                    .arg(minutes)
                                    .arg(fixed(bench::median(all)), fixed(worst(all)))
                                    .arg(all.size())
