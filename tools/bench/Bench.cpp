@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -14,6 +15,12 @@
 
 namespace bench {
 namespace {
+
+QHash<QString, QString>& options()
+{
+    static QHash<QString, QString> all;
+    return all;
+}
 
 std::vector<Entry>& registry()
 {
@@ -101,6 +108,18 @@ void runFor(std::chrono::milliseconds span)
     QEventLoop loop;
     QTimer::singleShot(span, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+double option(const QString& name, double fallback)
+{
+    bool ok = false;
+    const double value = options().value(name).toDouble(&ok);
+    return ok ? value : fallback;
+}
+
+void setOption(const QString& name, const QString& value)
+{
+    options().insert(name, value);
 }
 
 QString self()

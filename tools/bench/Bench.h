@@ -46,6 +46,10 @@ double median(std::vector<double> values);
 /// Runs the event loop for that long.
 void runFor(std::chrono::milliseconds span);
 
+/// An option given as --NAME=VALUE, or the fallback.
+double option(const QString& name, double fallback);
+void setOption(const QString& name, const QString& value);
+
 /// The program itself, for entries that measure a process of their own making.
 QString self();
 

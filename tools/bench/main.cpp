@@ -5,8 +5,11 @@
 //   zelvo-bench --empty-window shows an empty Qt Quick window and says "painted" at its first frame: the reference
 //                              of the idle figures (the start figure's is zelvo-empty-window, which loads less)
 //   zelvo-bench --MODE ...     the child of an entry that measures a process of its own (see ChildMode)
+//   zelvo-bench --watch ...    plays a stream for an entry that measures it from outside (bench/Watch.h)
+//   zelvo-bench --NAME=VALUE   sets an option of the entries, such as --soak-changes=200
 
 #include "bench/Bench.h"
+#include "bench/Watch.h"
 
 #include "platform/ui/Translations.h"
 
@@ -46,6 +49,14 @@ int main(int argc, char** argv)
         return emptyWindow();
     if (const auto* mode = bench::childMode(names.value(0)))
         return (*mode)(names.mid(1));
+    if (names.value(0) == "--watch")
+        return bench::watch(names.mid(1));
+    for (const QString& name : std::exchange(names, {})) {
+        if (name.startsWith("--") && name.contains('='))
+            bench::setOption(name.mid(2).section('=', 0, 0), name.section('=', 1));
+        else
+            names << name;
+    }
     if (names.value(0) == "--list") {
         for (const bench::Entry& entry : bench::entries())
             std::printf("%s\n", qPrintable(entry.name));

@@ -20,8 +20,11 @@ public:
     /// Marks the end of a stream in the input queue: what the work holds back comes out.
     struct Drain {};
 
+    /// Hands what the stage has made so far on at once, before the input is done with.
+    using Publish = std::function<void()>;
+
     struct Stage {
-        std::function<void(In&, std::vector<Out>&)> process;
+        std::function<void(In&, std::vector<Out>&, const Publish&)> process;
         std::function<void(std::vector<Out>&)> drain;
         /// Forgets what is in flight, on the worker's thread.
         std::function<void()> flush;
@@ -139,20 +142,27 @@ private:
             lock.unlock();
 
             produced.clear();
+            const Publish publish = [&] {
+                {
+                    const std::lock_guard relock(mutex_);
+                    if (generation != generation_) {
+                        produced.clear();
+                        return;
+                    }
+                    for (Out& output : produced)
+                        outputs_.push_back(std::move(output));
+                }
+                if (!std::exchange(produced, {}).empty())
+                    ready_();
+            };
             if (auto* input = std::get_if<In>(&queued.input))
-                stage_.process(*input, produced);
+                stage_.process(*input, produced, publish);
             else
                 stage_.drain(produced);
+            publish();
 
             lock.lock();
             working_ = false;
-            if (generation != generation_ || produced.empty())
-                continue;
-            for (Out& output : produced)
-                outputs_.push_back(std::move(output));
-            lock.unlock();
-            ready_();
-            lock.lock();
         }
     }
 

@@ -128,24 +128,28 @@ void Playback::startVideo()
         }
     };
     auto stage = std::make_shared<Stage>(videoCounters_);
-    video_ = std::make_unique<VideoWorker>(VideoWorker::Stage{
-                                               .process =
-                                                   [stage](VideoPacket& packet, std::vector<Picture>& pictures) {
-                                                       stage->decoder.decode(packet, stage->decoded);
-                                                       stage->convert(pictures);
-                                                   },
-                                               .drain =
-                                                   [stage](std::vector<Picture>& pictures) {
-                                                       stage->decoder.drain(stage->decoded);
-                                                       stage->convert(pictures);
-                                                   },
-                                               .flush = [stage] { stage->decoder.flush(); },
-                                           },
-                                           PictureQueue, [this] {
-                                               if (!picturesSignalled_.exchange(true))
-                                                   QMetaObject::invokeMethod(this, &Playback::picturesArrived,
-                                                                             Qt::QueuedConnection);
-                                           });
+    video_ = std::make_unique<VideoWorker>(
+        VideoWorker::Stage{
+            .process =
+                [stage](VideoPacket& packet, std::vector<Picture>& pictures, const VideoWorker::Publish& publish) {
+                    // A picture decoded apart shows before the decoder's own.
+                    stage->decoder.decode(packet, stage->decoded, [&] {
+                        stage->convert(pictures);
+                        publish();
+                    });
+                    stage->convert(pictures);
+                },
+            .drain =
+                [stage](std::vector<Picture>& pictures) {
+                    stage->decoder.drain(stage->decoded);
+                    stage->convert(pictures);
+                },
+            .flush = [stage] { stage->decoder.flush(); },
+        },
+        PictureQueue, [this] {
+            if (!picturesSignalled_.exchange(true))
+                QMetaObject::invokeMethod(this, &Playback::picturesArrived, Qt::QueuedConnection);
+        });
 }
 
 void Playback::startSound()
@@ -160,7 +164,8 @@ void Playback::startSound()
     auto decoder = std::make_shared<AudioDecoder>(soundFormat_, audioCounters_);
     audio_ = std::make_unique<AudioWorker>(
         AudioWorker::Stage{
-            .process = [decoder](AudioPacket& packet, std::vector<Pcm>& sound) { decoder->decode(packet, sound); },
+            .process = [decoder](AudioPacket& packet, std::vector<Pcm>& sound,
+                                 const AudioWorker::Publish&) { decoder->decode(packet, sound); },
             .drain = [decoder](std::vector<Pcm>& sound) { decoder->drain(sound); },
             .flush = [decoder] { decoder->flush(); },
         },

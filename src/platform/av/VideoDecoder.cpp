@@ -29,7 +29,8 @@ VideoDecoder::VideoDecoder(DecodeCounters& counters) : counters_(counters)
     ffmpeg::routeLogToDebugLog();
 }
 
-void VideoDecoder::decode(const VideoPacket& packet, std::vector<ffmpeg::Frame>& pictures)
+void VideoDecoder::decode(const VideoPacket& packet, std::vector<ffmpeg::Frame>& pictures,
+                          const std::function<void()>& previewed)
 {
     const VideoTag& tag = packet.tag;
     const char* data = packet.payload.constData() + tag.dataOffset;
@@ -48,7 +49,7 @@ void VideoDecoder::decode(const VideoPacket& packet, std::vector<ffmpeg::Frame>&
         const bool vp6 = tag.codec == VideoCodec::Vp6 || tag.codec == VideoCodec::Vp6Alpha;
         configure(tag.codec, vp6 ? QByteArray(1, char(tag.vp6Adjustment)) : QByteArray());
     }
-    if (!context_) {
+    if (!context_ && !contextPending_) {
         ++counters_.skipped;
         return;
     }
@@ -69,8 +70,13 @@ void VideoDecoder::decode(const VideoPacket& packet, std::vector<ffmpeg::Frame>&
     avPacket->pts = packet.decodeTimeMs + tag.compositionTimeMs;
     if (tag.key())
         avPacket->flags |= AV_PKT_FLAG_KEY;
-    if (std::exchange(previewNext_, false) && tag.key() && codec_ == VideoCodec::Avc)
+    if (std::exchange(previewNext_, false) && tag.key() && codec_ == VideoCodec::Avc) {
         preview(*avPacket, pictures);
+        if (previewed && !pictures.empty())
+            previewed();
+    }
+    if (std::exchange(contextPending_, false) && !(context_ = makeContext()))
+        return fail(QStringLiteral("cannot open the decoder"));
     const int sent = avcodec_send_packet(context_.get(), avPacket.get());
     if (sent < 0 && sent != AVERROR(EAGAIN))
         return fail(ffmpeg::errorText(sent));
@@ -81,7 +87,7 @@ void VideoDecoder::decode(const VideoPacket& packet, std::vector<ffmpeg::Frame>&
 
 void VideoDecoder::preview(const AVPacket& packet, std::vector<ffmpeg::Frame>& pictures)
 {
-    ffmpeg::CodecContext context = makeContext();
+    ffmpeg::CodecContext context = previewContext_ ? std::move(previewContext_) : makeContext(1);
     ffmpeg::Frame picture(av_frame_alloc());
     if (!context || !picture || avcodec_send_packet(context.get(), &packet) < 0)
         return;
@@ -102,7 +108,8 @@ void VideoDecoder::drain(std::vector<ffmpeg::Frame>& pictures)
     avcodec_send_packet(context_.get(), nullptr);
     receive(pictures);
     // So that the stream may go on, from its next key frame.
-    avcodec_flush_buffers(context_.get());
+    if (context_)
+        avcodec_flush_buffers(context_.get());
     awaitingKey_ = true;
 }
 
@@ -111,13 +118,15 @@ void VideoDecoder::flush()
     if (context_)
         avcodec_flush_buffers(context_.get());
     awaitingKey_ = true;
-    previewNext_ = true;
+    if (!std::exchange(previewNext_, true) && context_ && codec_ == VideoCodec::Avc)
+        previewContext_ = makeContext(1);
     previewTime_.reset();
 }
 
 void VideoDecoder::receive(std::vector<ffmpeg::Frame>& pictures)
 {
-    for (;;) {
+    // A failure may start the codec afresh, which opens when the next key frame comes.
+    while (context_) {
         ffmpeg::Frame picture(av_frame_alloc());
         const int received = avcodec_receive_frame(context_.get(), picture.get());
         if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
@@ -157,7 +166,7 @@ void VideoDecoder::fail(const QString& why)
 bool VideoDecoder::configure(VideoCodec codec, const QByteArray& extradata)
 {
     if (configured_ && codec == codec_ && extradata == extradata_)
-        return context_ != nullptr;
+        return open();
     codec_ = codec;
     extradata_ = extradata;
     configured_ = true;
@@ -167,14 +176,24 @@ bool VideoDecoder::configure(VideoCodec codec, const QByteArray& extradata)
 
 bool VideoDecoder::openCodec()
 {
-    context_ = makeContext();
     awaitingKey_ = true;
     previewNext_ = true;
     previewTime_.reset();
-    return context_ != nullptr;
+    context_.reset();
+    contextPending_ = false;
+    previewContext_.reset();
+    if (codec_ != VideoCodec::Avc) {
+        context_ = makeContext();
+        return context_ != nullptr;
+    }
+    // A picture decoded apart is worth it where the decoder holds pictures back for their order. Its decoder opens
+    // first, alone: the configuration comes just before the key frame, and opening the threaded one takes a while.
+    previewContext_ = makeContext(1);
+    contextPending_ = previewContext_ != nullptr;
+    return contextPending_;
 }
 
-ffmpeg::CodecContext VideoDecoder::makeContext() const
+ffmpeg::CodecContext VideoDecoder::makeContext(int threads) const
 {
     const AVCodec* codec = avcodec_find_decoder(codecId(codec_));
     if (!codec) {
@@ -187,7 +206,7 @@ ffmpeg::CodecContext VideoDecoder::makeContext() const
     context->pkt_timebase = {1, 1000};
     // Slices only: frame threads would hold back each picture by one more.
     context->thread_type = FF_THREAD_SLICE;
-    context->thread_count = 0;
+    context->thread_count = threads;
     if (!ffmpeg::setExtradata(*context, extradata_))
         return {};
     const int opened = avcodec_open2(context.get(), codec, nullptr);

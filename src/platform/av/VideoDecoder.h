@@ -4,6 +4,7 @@
 #include "platform/av/Ffmpeg.h"
 #include "platform/av/format/MediaTag.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,25 +31,32 @@ public:
     explicit VideoDecoder(DecodeCounters& counters);
 
     /// Appends the pictures that are ready; their `pts` is in milliseconds.
-    void decode(const VideoPacket& packet, std::vector<ffmpeg::Frame>& pictures);
+    /// `previewed` runs when a picture decoded apart has been added, before the decoder's own work.
+    void decode(const VideoPacket& packet, std::vector<ffmpeg::Frame>& pictures,
+                const std::function<void()>& previewed = {});
     /// Appends the pictures the codec still holds back, at the end of a stream.
     void drain(std::vector<ffmpeg::Frame>& pictures);
     /// Forgets the pictures in flight but keeps the configuration; the next picture shown is a key frame.
     void flush();
 
     /// Whether a codec is open, which needs its configuration for AVC.
-    bool open() const { return context_ != nullptr; }
+    bool open() const { return context_ != nullptr || contextPending_; }
 
 private:
     bool configure(VideoCodec codec, const QByteArray& extradata);
     bool openCodec();
-    ffmpeg::CodecContext makeContext() const;
+    /// `threads` 0 lets FFmpeg choose.
+    ffmpeg::CodecContext makeContext(int threads = 0) const;
     void preview(const AVPacket& packet, std::vector<ffmpeg::Frame>& pictures);
     void receive(std::vector<ffmpeg::Frame>& pictures);
     void fail(const QString& why);
 
     DecodeCounters& counters_;
     ffmpeg::CodecContext context_;
+    /// Opened with the codec, so that the picture decoded apart waits for no opening.
+    ffmpeg::CodecContext previewContext_;
+    /// The decoder itself opens after the picture decoded apart.
+    bool contextPending_ = false;
     VideoCodec codec_{};
     QByteArray extradata_;
     bool configured_ = false;

@@ -185,6 +185,23 @@ TEST_F(PlaybackTest, FlushDropsWhatIsQueuedAndShowsTheNewPlaceAtOnce)
     EXPECT_NEAR(double(playback.position().count()), 2020, 20);
 }
 
+// A live stream joined late carries the publisher's time, minutes in: fresh and after a flush, it plays.
+TEST_F(PlaybackTest, PlaysAStreamWhoseTimeStartsFarIn)
+{
+    const Tags stream = avtest::testStream(2);
+    QSignalSpy full(&playback, &Playback::bufferFull);
+    for (const qint64 start : {90'000, 3'600'000}) {
+        playback.flush();
+        const qint64 shown = playback.counters().picturesShown;
+        push(avtest::shifted(stream, start));
+        ASSERT_EVENTUALLY(playback.counters().picturesShown > shown);
+        play(100ms);
+        EXPECT_EQ(playback.counters().droppedQueueFull, 0);
+        EXPECT_NEAR(double(playback.position().count()), double(start + 100), 30);
+    }
+    EXPECT_EQ(full.size(), 2);
+}
+
 TEST_F(PlaybackTest, DropsTagsItCannotReadAndSkipsToTheNextKeyFrame)
 {
     const Tags stream = avtest::testStream(1, QStringLiteral("320x180"), false);

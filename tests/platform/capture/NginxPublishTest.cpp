@@ -1,3 +1,4 @@
+#include "SlowWatching.h"
 #include "platform/capture/FileSource.h"
 #include "platform/capture/Publisher.h"
 #include "platform/capture/media/CaptureMedia.h"
@@ -264,6 +265,22 @@ TEST_F(NginxPublish, SilencedMicrophoneSendsSilence)
     const QRegularExpressionMatch mean = QRegularExpression("mean_volume: (-?[0-9.inf]+) dB").match(volume);
     ASSERT_TRUE(mean.hasMatch()) << volume.toStdString();
     EXPECT_TRUE(mean.captured(1) == "-inf" || mean.captured(1).toDouble() < -80) << mean.captured(1).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// nginx relays a publisher behind a slow line to a player behind it too: the picture stalls and goes on, and the
+// stream does not end.
+TEST_F(NginxPublish, AWatchingPlayerStallsAndRecoversBehindASlowLine)
+{
+    const capturetest::SlowWatch watch = capturetest::watchBehindSlowLine(port, 48 * 1024, 12, true, true);
+    const std::string seen = watch.notices.join(' ').toStdString();
+    EXPECT_GT(watch.published.picturesDropped, 0) << seen;
+    EXPECT_FALSE(watch.notices.contains("NetStream.Play.Stop")) << seen;
+    ASSERT_EQ(watch.shownBySecond.size(), 12u);
+    EXPECT_GT(watch.shownBySecond[11] - watch.shownBySecond[5], 5) << seen;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "SlowWatching.h"
 #include "demo/media/MediaServer.h"
 #include "platform/capture/FileSource.h"
 #include "platform/capture/Publisher.h"
@@ -112,6 +113,28 @@ TEST(SlowLink, APublicationThatTheLineKeepsTakingStaysConnected)
     // The line was behind by more than the silence limit's worth all along.
     EXPECT_GT(mostWaiting, 3 * 16 * 1024);
     EXPECT_GT(publisher.counters().picturesDropped, 0);
+}
+
+// The player's side of it: the picture stalls while the line is congested and goes on each time the publisher
+// resumes at a key frame, without the stream ending.
+TEST(SlowLink, AWatchingPlayerStallsAndRecovers)
+{
+    qputenv("ZELVO_CAMERA", capturetest::cameraFile().toLocal8Bit());
+    qputenv("ZELVO_MICROPHONE", capturetest::microphoneFile().toLocal8Bit());
+    demo::MediaServer server;
+    ASSERT_TRUE(server.listen());
+    server.application("live");
+    const capturetest::SlowWatch watch = capturetest::watchBehindSlowLine(server.port(), 48 * 1024, 12, true);
+    qunsetenv("ZELVO_CAMERA");
+    qunsetenv("ZELVO_MICROPHONE");
+
+    const std::string seen = watch.notices.join(' ').toStdString();
+    EXPECT_GT(watch.published.picturesDropped, 0) << seen;
+    EXPECT_FALSE(watch.notices.contains("NetStream.Play.Stop")) << seen;
+    EXPECT_TRUE(watch.notices.contains("NetStream.Buffer.Empty")) << seen;
+    ASSERT_EQ(watch.shownBySecond.size(), 12u);
+    // Pictures go on showing late in the run, not only in its first seconds.
+    EXPECT_GT(watch.shownBySecond[11] - watch.shownBySecond[5], 5) << seen;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Media: decoding 720p30 H.264 and AAC at 2.5 Mbit/s, and the time from connecting to the first picture.
 
 #include "bench/Bench.h"
+#include "bench/Peers.h"
 
 #include "demo/media/FlvFile.h"
 #include "demo/media/MediaServer.h"
@@ -18,23 +19,6 @@
 namespace {
 
 constexpr int Seconds = 6;
-
-/// The bench's clip, made by ffmpeg: a key frame every half second.
-QString makeClip(const QTemporaryDir& folder)
-{
-    const QString path = folder.filePath("clip.flv");
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", QStringLiteral("-v error -y -f lavfi -i testsrc2=size=1280x720:rate=30 -f lavfi "
-                                          "-i sine=f=440:sample_rate=44100 -c:v libx264 -preset veryfast -b:v 2400k "
-                                          "-maxrate 2400k -bufsize 2400k -g 15 -pix_fmt yuv420p -c:a aac -b:a 96k "
-                                          "-ac 2 -t %1 -f flv")
-                                   .arg(Seconds)
-                                   .split(' ')
-                               << path);
-    if (!ffmpeg.waitForFinished(60'000) || ffmpeg.exitCode() != 0)
-        return {};
-    return path;
-}
 
 /// CPU seconds that av::Playback spends per second of media, playing the whole file in real time.
 double playbackCpu(const demo::FlvFile& file)
@@ -130,7 +114,7 @@ FirstPicture firstPicture(demo::MediaServer& server)
 
 ZELVO_BENCH("media", [] {
     QTemporaryDir folder;
-    const QString path = makeClip(folder);
+    const QString path = bench::makeClip(folder.path(), Seconds);
     const auto file = path.isEmpty() ? std::nullopt : demo::FlvFile::load(path);
     if (!file) {
         bench::report("media", "ffmpeg could not make the clip");
