@@ -1,7 +1,6 @@
 #include "gallery/Scene.h"
 
 #include "demo/Servers.h"
-#include "platform/base/Instance.h"
 #include "services/Config.h"
 #include "support/ManualClock.h"
 #include "support/Waiting.h"
@@ -34,17 +33,23 @@ std::vector<Scene> scenes()
     return sorted;
 }
 
-Context::Context(QQuickItem& owner, Time time)
-    : owner_(owner), clock_(time == Time::Held ? std::make_unique<support::ManualClock>() : nullptr)
+namespace {
+
+/// One held clock for every scene: the services that outlive a scene keep their timers on it.
+support::ManualClock& heldClock()
 {
+    static support::ManualClock clock;
+    return clock;
 }
+
+} // namespace
+
+Context::Context(QQuickItem& owner, Time time) : owner_(owner), clock_(time == Time::Held ? &heldClock() : nullptr) {}
 
 Context::~Context()
 {
     while (!kept_.empty())
         kept_.pop_back(); // the newest first: a pop-up before its opener
-    // Each scene starts as a new run would: no service of an earlier one keeps timers on its clock, which goes now.
-    base::destroyInstances();
 }
 
 void Context::advance(std::chrono::milliseconds span)

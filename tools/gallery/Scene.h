@@ -48,7 +48,7 @@ public:
 
 private:
     QQuickItem& owner_;
-    std::unique_ptr<support::ManualClock> clock_;
+    support::ManualClock* clock_;
     std::vector<std::unique_ptr<QObject>> kept_;
 };
 
