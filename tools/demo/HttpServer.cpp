@@ -36,6 +36,17 @@ void HttpServer::setFault(const QString& pathPrefix, Fault fault)
         faults_[pathPrefix] = std::move(fault);
 }
 
+void HttpServer::release(const QString& pathPrefix)
+{
+    const QList<HeldAnswer> held = std::exchange(held_, {});
+    for (const HeldAnswer& request : held) {
+        if (!request.path.startsWith(pathPrefix))
+            held_.push_back(request);
+        else if (request.socket)
+            write(std::move(*request.responder), request.answer);
+    }
+}
+
 void HttpServer::requireCredential(const QString& pathPrefix, const QString& user, const QString& password)
 {
     credentials_[pathPrefix] = "Basic " + (user + ':' + password).toUtf8().toBase64();
@@ -109,6 +120,10 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         QTimer::singleShot(active.delay, socket, [late, answer] { write(std::move(*late), answer); });
         return true;
     }
+    case Fault::Held:
+        held_.push_back({got.path, socket, std::make_shared<QHttpServerResponder>(makeResponder(request, socket)),
+                         handler ? (*handler)(got) : Answer{"", 404}});
+        return true;
     case Fault::None:
         break;
     }

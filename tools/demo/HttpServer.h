@@ -4,10 +4,13 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QMap>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QUrlQuery>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace demo {
 
@@ -29,7 +32,8 @@ struct Answer {
 
 /// What a path does instead of answering normally, set by tests and by the demo's own switches.
 struct Fault {
-    enum Kind { None, Late, Wrong, Silent, Failing };
+    /// A held path answers as usual, but only when the test releases it.
+    enum Kind { None, Late, Wrong, Silent, Failing, Held };
     Kind kind = None;
     std::chrono::milliseconds delay{};
     QByteArray body;
@@ -49,6 +53,8 @@ public:
     void handle(const QString& pathPrefix, Handler handler);
     /// Makes every path that starts with `pathPrefix` misbehave; an empty fault puts it right.
     void setFault(const QString& pathPrefix, Fault fault);
+    /// Answers the requests held under `pathPrefix`, in the order they came.
+    void release(const QString& pathPrefix);
     /// Requests under these prefixes must carry the service credential.
     void requireCredential(const QString& pathPrefix, const QString& user, const QString& password);
 
@@ -71,6 +77,13 @@ private:
 
     QMap<QString, Handler> handlers_;
     QMap<QString, Fault> faults_;
+    struct HeldAnswer {
+        QString path;
+        QPointer<QTcpSocket> socket;
+        std::shared_ptr<QHttpServerResponder> responder;
+        Answer answer;
+    };
+    QList<HeldAnswer> held_;
     QMap<QString, QByteArray> credentials_;
     QList<Received> received_;
     quint16 port_ = 0;

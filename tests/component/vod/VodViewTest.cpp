@@ -208,9 +208,10 @@ TEST_F(Catalogue, SearchesByTextAndAFailedSearchSaysSoAndTakesTheNext)
               found ? "Search result : " + QString::number(found) : QString("Search result : Not Found"));
 
     // While a search runs, closing the keyboard starts no other.
-    servers.http().setFault("/api303/vod/content_vod_list", {demo::Fault::Late, 600ms});
+    servers.http().setFault("/api303/vod/content_vod_list", {demo::Fault::Held});
     searchFor("sea");
     searchFor("harbour");
+    servers.http().release("/api303/vod/content_vod_list");
     ASSERT_EVENTUALLY(!browser.searchProcessing());
     EXPECT_EQ(listRequests().last().fields.value("search_key"), "sea");
     servers.http().setFault("/api303/vod/content_vod_list", {});

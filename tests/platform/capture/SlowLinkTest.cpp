@@ -7,8 +7,6 @@
 #include "platform/rtmp/Stream.h"
 #include "support/Testing.h"
 
-#include <QElapsedTimer>
-
 namespace {
 
 // A link far slower than the stream: pictures are left out up to the next key frame, and what waits to be sent
@@ -50,15 +48,14 @@ TEST(SlowLink, DropsPicturesUpToAKeyFrameAndHoldsLittle)
     capture::Publisher publisher(published);
     publisher.attachCamera(camera.get());
 
+    // Until the line has filled and cleared again, however long a loaded machine takes for it.
     qint64 mostWaiting = 0;
-    QElapsedTimer clock;
-    clock.start();
-    // Eight seconds at least, and until the line has cleared once: a loaded machine encodes more slowly.
-    while (clock.elapsed() < 8000 || (publisher.counters().resumed == 0 && clock.elapsed() < 40000)) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const bool clearedAfterDrops = support::eventually([&] {
         mostWaiting = std::max(mostWaiting, published.bytesWaiting());
-    }
+        return publisher.counters().picturesDropped > 0 && publisher.counters().resumed > 0;
+    });
     qunsetenv("ZELVO_CAMERA");
+    EXPECT_TRUE(clearedAfterDrops);
 
     EXPECT_GT(publisher.counters().picturesDropped, 0)
         << "sent " << publisher.counters().picturesSent << ", most waiting " << mostWaiting << ", received "
