@@ -20,24 +20,10 @@
 
 using namespace messenger;
 using messenger::testing::Peer;
+using messenger::testing::textBody;
+using messenger::testing::typedText;
 
 namespace {
-
-QString typedText(const xmpp::Message& message)
-{
-    ChatMessageBodyModel body;
-    body.setBody(message.body.value_or(QString()));
-    return body.decodedText();
-}
-
-QString textBody(const QString& typed, const QString& id)
-{
-    ChatMessageBodyModel body;
-    body.message_id(id);
-    body.message_type(ChatMessageType::TEXT);
-    body.text(ChatMessageBodyModel::encodeText(typed));
-    return body.toXML();
-}
 
 /// The messenger panel inside a main view on a stage, as the main screen holds it.
 class Panel : public messenger::testing::Chat {
@@ -148,7 +134,7 @@ TEST_F(Panel, TheTabMenuFollowsTheModeAndEachIndexLeadsToItsState)
         EXPECT_EQ(panel->currentState(), state) << index;
     }
     // The extended menu's third tab searches all accounts once.
-    EXPECT_EVENTUALLY(panel->listFriendSearch().size() > 0);
+    EXPECT_EVENTUALLY(!panel->listFriendSearch().empty());
     stage.tap("tab0");
     EXPECT_EQ(panel->currentState(), "publicChat");
 }

@@ -4,6 +4,7 @@
 #include "platform/rtmp/Connection.h"
 #include "platform/rtmp/Stream.h"
 #include "support/Testing.h"
+#include "support/nginx/Nginx.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,45 +29,9 @@ class NginxPublish : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        {
-            QTcpServer probe;
-            ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-            port = probe.serverPort();
-        }
-        QFile conf(folder.filePath("nginx.conf"));
-        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-        conf.write(QStringLiteral(R"(load_module /usr/lib/nginx/modules/ngx_rtmp_module.so;
-daemon off;
-master_process off;
-worker_processes 1;
-error_log %1/error.log info;
-pid %1/nginx.pid;
-events { worker_connections 64; }
-rtmp {
-    server {
-        listen 127.0.0.1:%2;
-        application live { live on; record all; record_path %1; record_unique off; }
-    }
-}
-)")
-                       .arg(folder.path())
-                       .arg(port)
-                       .toUtf8());
-        conf.close();
-        nginx.setProcessChannelMode(QProcess::MergedChannels);
-        nginx.start("nginx", {"-p", folder.path(), "-e", folder.filePath("error.log"), "-c", conf.fileName()});
-        QTcpSocket probe;
-        const bool listening = support::eventually(
-            [&] {
-                if (nginx.state() == QProcess::NotRunning)
-                    return true;
-                probe.abort();
-                probe.connectToHost(QHostAddress::LocalHost, port);
-                return probe.waitForConnected(100);
-            },
-            20s);
-        ASSERT_TRUE(listening && nginx.state() != QProcess::NotRunning) << nginx.readAll().toStdString();
+        const QString failure =
+            nginx.start("        application live { live on; record all; record_path %1; record_unique off; }");
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
 
         qputenv("ZELVO_CAMERA", capturetest::cameraFile().toLocal8Bit());
         qputenv("ZELVO_MICROPHONE", capturetest::microphoneFile().toLocal8Bit());
@@ -76,10 +41,6 @@ rtmp {
     {
         qunsetenv("ZELVO_CAMERA");
         qunsetenv("ZELVO_MICROPHONE");
-        if (nginx.state() != QProcess::NotRunning) {
-            nginx.kill(); // this child's own pid
-            nginx.waitForFinished(5000);
-        }
     }
 
     /// Publishes "cam" for `span` of real time, running `midway` half-way, then closes and gives the recording.
@@ -87,7 +48,7 @@ rtmp {
                     const std::function<void()>& midway = {})
     {
         rtmp::Connection connection;
-        connection.connect(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port));
+        connection.connect(nginx.url("live"));
         EXPECT_EVENTUALLY(connection.isConnected());
         rtmp::Stream stream(&connection);
         bool started = false;
@@ -106,7 +67,7 @@ rtmp {
         EXPECT_GT(publisher.counters().picturesSent, 0);
         stream.close();
         connection.close();
-        const QString recording = folder.filePath("cam.flv");
+        const QString recording = nginx.path("cam.flv");
         // nginx finishes the file when the publisher has gone.
         EXPECT_EVENTUALLY(QFileInfo(recording).size() > 0);
         QTest::qWait(int(base::Milliseconds(300ms).count()));
@@ -121,9 +82,7 @@ rtmp {
         return QJsonDocument::fromJson(output).object();
     }
 
-    QTemporaryDir folder;
-    quint16 port = 0;
-    QProcess nginx;
+    support::Nginx nginx;
 };
 
 struct Mode {
