@@ -305,8 +305,8 @@ void MainController::handOver(StreamLookup& lookup, std::shared_ptr<model::Chann
     callIfPresent(chat, "chatEnable");
 }
 
-void MainController::playPip(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program,
-                             int playListIdx, double seekTime)
+void MainController::playPip(const std::shared_ptr<model::Channel>& channel,
+                             const std::shared_ptr<model::Program>& program, int playListIdx, double seekTime)
 {
     pipLookup_ = StreamLookup::make(channel, program, QStringLiteral("flv"));
     if (!pipLookup_)

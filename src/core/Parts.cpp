@@ -77,9 +77,9 @@ const QHash<QString, Parts::Maker>& builtIn()
 
 } // namespace
 
-void Parts::provide(const QString& name, Maker maker)
+void Parts::provide(const QString& name, const Maker& maker)
 {
-    makers().insert(name, std::move(maker));
+    makers().insert(name, maker);
 }
 
 void Parts::forget()

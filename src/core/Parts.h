@@ -14,7 +14,7 @@ class Parts {
 public:
     using Maker = std::function<QObject*(QObject* owner)>;
 
-    static void provide(const QString& name, Maker maker);
+    static void provide(const QString& name, const Maker& maker);
     /// Forgets every maker, as a new run would.
     static void forget();
     /// A new object of that name, owned by `owner`; null when none is provided.
