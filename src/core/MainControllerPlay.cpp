@@ -464,7 +464,7 @@ void MainController::remotePlay(const QVariantMap& message, bool pictureInPictur
     const int index = static_cast<int>(message.value("playListIdx").toDouble());
     const double seek = message.value("seekTime").toDouble();
     if (pictureInPicture)
-        playPip(std::move(channel), std::move(program), index, seek);
+        playPip(channel, program, index, seek);
     else
         play(std::move(channel), std::move(program), index, seek);
 }
