@@ -54,7 +54,7 @@ void VodChannelViewDetail::content(std::shared_ptr<model::Channel> value)
     emit contentChanged();
 }
 
-void VodChannelViewDetail::init(std::shared_ptr<model::Content> value)
+void VodChannelViewDetail::init(const std::shared_ptr<model::Content>& value)
 {
     if (!value)
         return;

@@ -35,7 +35,7 @@ public:
     explicit VodChannelViewDetail(QQuickItem* parent = nullptr);
 
     /// Shows the channel whose id is the item's `content_id`.
-    void init(std::shared_ptr<model::Content> value);
+    void init(const std::shared_ptr<model::Content>& value);
     const std::shared_ptr<model::Channel>& content() const { return content_; }
     void content(std::shared_ptr<model::Channel> value);
 

@@ -162,7 +162,8 @@ void VodView::askList(util::Params params, const QString& heading)
         });
 }
 
-void VodView::getContentList(std::shared_ptr<model::ChannelCategory> category, std::shared_ptr<model::Channel> channel)
+void VodView::getContentList(const std::shared_ptr<model::ChannelCategory>& category,
+                             const std::shared_ptr<model::Channel>& channel)
 {
     if (!category)
         return;
@@ -217,7 +218,7 @@ void VodView::search(util::Params params, bool counted)
     setCurrentState("searchResultState");
     setSearchProcessing(true);
     searchMessage()->text(qtTrId("vod_pleasewait"));
-    search_.begin(vod().searchContentVodList(params))
+    search_.begin(vod().searchContentVodList(std::move(params)))
         .on(&vod(), &services::VodServices::HTTPCompleted,
             [this, counted] {
                 setSearchProcessing(false);
@@ -244,7 +245,7 @@ void VodView::searchContentVodByGenre(const QString& genreId)
     search({{"page", "0"}, {"limit", QString::number(FirstPageLimit)}, {"genre_id", genreId}}, false);
 }
 
-void VodView::vodDetail(std::shared_ptr<model::Content> item)
+void VodView::vodDetail(const std::shared_ptr<model::Content>& item)
 {
     if (!item)
         return;

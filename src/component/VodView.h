@@ -62,9 +62,10 @@ public:
     explicit VodView(QQuickItem* parent = nullptr);
 
     /// Shows a category in the grid, or only one of its channels.
-    void getContentList(std::shared_ptr<model::ChannelCategory> category, std::shared_ptr<model::Channel> channel);
+    void getContentList(const std::shared_ptr<model::ChannelCategory>& category,
+                        const std::shared_ptr<model::Channel>& channel);
     /// Opens the detail of an item: a content, or else a VOD channel.
-    void vodDetail(std::shared_ptr<model::Content> item);
+    void vodDetail(const std::shared_ptr<model::Content>& item);
     void searchContentVodByCrew(const QString& crewId);
     void searchContentVodByGenre(const QString& genreId);
     /// Back from a detail.

@@ -86,7 +86,7 @@ void VodViewDetail::content(std::shared_ptr<model::Content> value)
     }
 }
 
-void VodViewDetail::init(std::shared_ptr<model::Content> item)
+void VodViewDetail::init(const std::shared_ptr<model::Content>& item)
 {
     if (!item)
         return;

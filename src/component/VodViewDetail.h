@@ -53,7 +53,7 @@ public:
     explicit VodViewDetail(QQuickItem* parent = nullptr);
 
     /// Loads and shows the content named by the item's `channel_id` and `content_id`.
-    void init(std::shared_ptr<model::Content> item);
+    void init(const std::shared_ptr<model::Content>& item);
     const std::shared_ptr<model::Content>& content() const { return content_; }
     void content(std::shared_ptr<model::Content> value);
 

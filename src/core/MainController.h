@@ -80,8 +80,8 @@ public:
     // Play requests.
     void play(std::shared_ptr<model::Channel> channel = {}, std::shared_ptr<model::Program> program = {},
               int playListIdx = 0, double seekTime = 0);
-    void playPip(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,
-                 double seekTime);
+    void playPip(const std::shared_ptr<model::Channel>& channel, const std::shared_ptr<model::Program>& program,
+                 int playListIdx, double seekTime);
     void pause();
     void playResume();
     void stop();

@@ -304,8 +304,8 @@ void MainController::handOver(const media::StreamItem& lookup, std::shared_ptr<m
     }
 }
 
-void MainController::playPip(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program,
-                             int playListIdx, double seekTime)
+void MainController::playPip(const std::shared_ptr<model::Channel>& channel,
+                             const std::shared_ptr<model::Program>& program, int playListIdx, double seekTime)
 {
     pipLookup_ = std::make_unique<media::StreamItem>();
     media::StreamItem& lookup = *pipLookup_;
@@ -458,7 +458,7 @@ void MainController::remotePlay(const QVariantMap& message, bool pictureInPictur
     const int index = static_cast<int>(message.value("playListIdx").toDouble());
     const double seek = message.value("seekTime").toDouble();
     if (pictureInPicture)
-        playPip(std::move(channel), std::move(program), index, seek);
+        playPip(channel, program, index, seek);
     else
         play(std::move(channel), std::move(program), index, seek);
 }

@@ -149,7 +149,7 @@ void MainControllerView::playPip(std::shared_ptr<model::Channel> channel, std::s
                                  int playListIdx, double seekTime)
 {
     if (controller_)
-        controller_->playPip(std::move(channel), std::move(program), playListIdx, seekTime);
+        controller_->playPip(channel, program, playListIdx, seekTime);
 }
 
 void MainControllerView::stop()

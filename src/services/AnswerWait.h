@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QObject>
-
-#include <vector>
+#include "platform/base/Wait.h"
 
 namespace services {
 
@@ -15,14 +13,9 @@ namespace services {
 ///         .on(&vod, &VodServices::HTTPError, [this] { pageFailed(); });
 class AnswerWait {
 public:
-    AnswerWait() = default;
-    AnswerWait(const AnswerWait&) = delete;
-    AnswerWait& operator=(const AnswerWait&) = delete;
-    ~AnswerWait() { cancel(); }
-
     AnswerWait& begin(quint64 request)
     {
-        cancel();
+        wait_.begin();
         request_ = request;
         return *this;
     }
@@ -30,25 +23,16 @@ public:
     template <class Service, class Base, class Handler>
     AnswerWait& on(const Service* service, void (Base::*signal)(), Handler handler)
     {
-        connections_.push_back(QObject::connect(service, signal, [this, service, handler = std::move(handler)] {
-            if (service->answering() != request_)
-                return;
-            cancel();
-            handler();
-        }));
+        wait_.onlyIf(
+            service, signal, [this, service] { return service->answering() == request_; }, std::move(handler));
         return *this;
     }
 
-    void cancel()
-    {
-        for (const auto& connection : std::exchange(connections_, {}))
-            QObject::disconnect(connection);
-    }
-
-    bool pending() const { return !connections_.empty(); }
+    void cancel() { wait_.cancel(); }
+    bool pending() const { return wait_.pending(); }
 
 private:
-    std::vector<QMetaObject::Connection> connections_;
+    base::Wait wait_;
     quint64 request_ = 0;
 };
 

@@ -33,31 +33,23 @@ bool ProductServices::refused(const json::Value& answer)
     return isRefusal(answer);
 }
 
-quint64 ProductServices::getProductList(std::optional<util::Params> params)
+quint64 ProductServices::getProductList(const std::optional<util::Params>& params)
 {
     util::Params sent = params.value_or(util::Params());
-    const bool firstPage = params && params->contains("page") && looselyZero(params->value("page"));
+    const PageTrack::Page page = PageTrack::of(params);
     const quint64 number = sendServiceRequest(
-        this, track_, Config::BASE_PATH + "product/product_list", sent,
-        [this, withParams = params.has_value(), firstPage](const json::Value& answer) {
+        this, track_, Config::BASE_PATH + "product/product_list", sent, [this, page](const json::Value& answer) {
             logAnswer(answer);
-            if (!withParams) {
-                qCDebug(debugLog) << "dropped a page asked for without a filter";
+            if (!pages_.counts(page, answering()))
                 return;
-            }
-            if (answering() < listStart_ || (firstPage && answering() != listStart_)) {
-                qCDebug(debugLog) << "dropped a page of a list no longer shown";
-                return;
-            }
-            if (firstPage)
+            if (page.first)
                 productList(std::make_shared<model::RecordList<model::Product>>());
             productList_->append(model::RecordList<model::Product>::build(json::member(answer, "product_list")));
             const json::Value* filter = json::member(answer, "filter");
             filter_ = filter && filter->is_object() ? std::optional(*filter) : std::nullopt;
             emit HTTPProductListCompleted();
         });
-    if (firstPage)
-        listStart_ = number;
+    pages_.sent(page, number);
     emit HTTPProcessing();
     return number;
 }

@@ -4,6 +4,7 @@
 #include "model/Product.h"
 #include "platform/base/Instance.h"
 #include "platform/base/Property.h"
+#include "services/PageTrack.h"
 #include "services/ServiceList.h"
 #include "services/ServiceRequest.h"
 #include "util/HttpUtil.h"
@@ -30,7 +31,7 @@ public:
     /// One page: `page` 0 starts the list anew, any other page adds to it. Without a parameter set the request
     /// goes out and its answer is dropped.
     /// A page asked before the latest first page is dropped: it belongs to a list no longer shown.
-    quint64 getProductList(std::optional<util::Params> params);
+    quint64 getProductList(const std::optional<util::Params>& params);
     /// `product_id` (the product's `content_id`) and `comment`.
     quint64 addComment(util::Params params);
     /// Empties the list at once; only the answer of the latest call fills it.
@@ -71,7 +72,7 @@ private:
     int rcode_ = 0;
     int count_like_ = 0;
     quint64 commentRequest_ = 0;
-    quint64 listStart_ = 0;
+    PageTrack pages_;
     RequestTrack track_;
 };
 

@@ -73,28 +73,20 @@ void VodServices::getChannelCategoryList()
     });
 }
 
-quint64 VodServices::getContentVodList(std::optional<util::Params> params)
+quint64 VodServices::getContentVodList(const std::optional<util::Params>& params)
 {
     util::Params sent = params.value_or(util::Params());
-    const bool firstPage = params && params->contains("page") && looselyZero(params->value("page"));
-    const quint64 number = send(
-        "vod/content_vod_list", sent, [this, withParams = params.has_value(), firstPage](const json::Value& answer) {
-            if (!withParams) {
-                qCDebug(debugLog) << "dropped a page asked for without a filter";
-                return;
-            }
-            if (answering() < listStart_ || (firstPage && answering() != listStart_)) {
-                qCDebug(debugLog) << "dropped a page of a list no longer shown";
-                return;
-            }
-            if (firstPage)
-                contentList(std::make_shared<model::RecordList<model::Content>>());
-            contentList_->append(model::RecordList<model::Content>::build(json::member(answer, "content_list")));
-            keepFilter(answer);
-            emit HTTPContentListCompleted();
-        });
-    if (firstPage)
-        listStart_ = number;
+    const PageTrack::Page page = PageTrack::of(params);
+    const quint64 number = send("vod/content_vod_list", sent, [this, page](const json::Value& answer) {
+        if (!pages_.counts(page, answering()))
+            return;
+        if (page.first)
+            contentList(std::make_shared<model::RecordList<model::Content>>());
+        contentList_->append(model::RecordList<model::Content>::build(json::member(answer, "content_list")));
+        keepFilter(answer);
+        emit HTTPContentListCompleted();
+    });
+    pages_.sent(page, number);
     return number;
 }
 

@@ -7,6 +7,7 @@
 #include "model/ContentCategory.h"
 #include "model/ContentRelated.h"
 #include "platform/base/Instance.h"
+#include "services/PageTrack.h"
 #include "services/ServiceList.h"
 #include "services/ServiceRequest.h"
 #include "util/HttpUtil.h"
@@ -43,7 +44,7 @@ public:
     /// One page of the grid: `page` 0 starts the list anew, any other page adds to it. Without a parameter set
     /// the request goes out and its answer is dropped.
     /// A page of a list asked before the latest first page is dropped: it belongs to a list no longer shown.
-    quint64 getContentVodList(std::optional<util::Params> params);
+    quint64 getContentVodList(const std::optional<util::Params>& params);
     /// A search by `search_key`, `genre_id` or `crew_id`; its answer replaces the results whatever the page.
     quint64 searchContentVodList(util::Params params);
     /// Asked for only while the list is empty.
@@ -108,7 +109,7 @@ private:
     int rcode_ = 0;
     QString message_;
     quint64 commentRequest_ = 0;
-    quint64 listStart_ = 0;
+    PageTrack pages_;
     RequestTrack track_;
 };
 

@@ -13,7 +13,7 @@ protected:
     }
 
     /// What the controller does when the viewer opens the panel.
-    void open(ContentDetail& panel, std::shared_ptr<ContentDetail::PlayList> list, int index)
+    void open(ContentDetail& panel, const std::shared_ptr<ContentDetail::PlayList>& list, int index)
     {
         panel.setPlayList(list);
         panel.setPlayListIdx(index);

@@ -1,3 +1,4 @@
+#include "ChatFixture.h"
 #include "core/UserActivity.h"
 #include "messenger/config/APIService.h"
 #include "messenger/manager/FriendGroupService.h"
@@ -11,21 +12,11 @@
 #include "support/client/ServiceClient.h"
 
 using namespace messenger;
+using messenger::testing::await;
 
 namespace {
 
 constexpr auto password = "Actions-Pa55";
-
-template <class Signal>
-ActionResult await(Signal signal)
-{
-    std::optional<ActionResult> got;
-    QObject context;
-    QObject::connect(&FriendGroupService::getInstance(), signal, &context,
-                     [&](const ActionResult& result) { got = result; });
-    EXPECT_TRUE(support::eventually([&] { return got.has_value(); }));
-    return got.value_or(ActionResult{});
-}
 
 /// The friend, invitation and group actions of Ada, against the messenger stand-in alone.
 class Actions : public support::ServiceClientTest {

@@ -1,9 +1,26 @@
 #include "ChatFixture.h"
 
 #include "messenger/config/APIService.h"
+#include "messenger/models/chat/ChatMessageBodyModel.h"
 #include "messenger/utils/HttpUtil.h"
 
 namespace messenger::testing {
+
+QString textBody(const QString& typed, const QString& id)
+{
+    ChatMessageBodyModel body;
+    body.message_id(id);
+    body.message_type(ChatMessageType::TEXT);
+    body.text(ChatMessageBodyModel::encodeText(typed));
+    return body.toXML();
+}
+
+QString typedText(const xmpp::Message& message)
+{
+    ChatMessageBodyModel body;
+    body.setBody(message.body.value_or(QString()));
+    return body.decodedText();
+}
 
 QList<xmpp::Message> Peer::bodies() const
 {

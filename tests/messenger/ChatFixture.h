@@ -2,6 +2,7 @@
 
 #include "core/UserActivity.h"
 #include "messenger/manager/ConnectionManager.h"
+#include "messenger/manager/FriendGroupService.h"
 #include "messenger/manager/MirunUserManager.h"
 #include "services/Config.h"
 #include "support/Testing.h"
@@ -43,5 +44,22 @@ protected:
 
     std::vector<std::unique_ptr<Peer>> peers;
 };
+
+/// The body of a text message as the client sends it.
+QString textBody(const QString& typed, const QString& id);
+/// The text that a text message's body carries.
+QString typedText(const xmpp::Message& message);
+
+/// The result of the next friend, invitation or group action that `signal` reports.
+template <class Signal>
+ActionResult await(Signal signal)
+{
+    std::optional<ActionResult> got;
+    QObject context;
+    QObject::connect(&FriendGroupService::getInstance(), signal, &context,
+                     [&](const ActionResult& result) { got = result; });
+    EXPECT_TRUE(support::eventually([&] { return got.has_value(); }));
+    return got.value_or(ActionResult{});
+}
 
 } // namespace messenger::testing

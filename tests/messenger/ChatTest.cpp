@@ -9,8 +9,11 @@
 #include "platform/base/Instance.h"
 
 using namespace messenger;
+using messenger::testing::await;
 using messenger::testing::Chat;
 using messenger::testing::Peer;
+using messenger::testing::textBody;
+using messenger::testing::typedText;
 
 namespace {
 
@@ -40,33 +43,6 @@ struct Announced {
     QList<MirunPresenceEvent> invitations;
     QList<MirunPresenceEvent> groupInvitations;
 };
-
-QString textBody(const QString& typed, const QString& id)
-{
-    ChatMessageBodyModel body;
-    body.message_id(id);
-    body.message_type(ChatMessageType::TEXT);
-    body.text(ChatMessageBodyModel::encodeText(typed));
-    return body.toXML();
-}
-
-QString typedText(const xmpp::Message& message)
-{
-    ChatMessageBodyModel body;
-    body.setBody(message.body.value_or(QString()));
-    return body.decodedText();
-}
-
-template <class Signal>
-ActionResult await(Signal signal)
-{
-    std::optional<ActionResult> got;
-    QObject context;
-    QObject::connect(&FriendGroupService::getInstance(), signal, &context,
-                     [&](const ActionResult& result) { got = result; });
-    EXPECT_TRUE(support::eventually([&] { return got.has_value(); }));
-    return got.value_or(ActionResult{});
-}
 
 TEST_F(Chat, FriendsTalkBothWaysAndKeepTheirHistoryAcrossARestart)
 {

@@ -1,3 +1,4 @@
+#include "Parsed.h"
 #include "model/Customer.h"
 #include "model/PackageType.h"
 #include "model/PaymentFieldsModel.h"
@@ -5,16 +6,7 @@
 #include "model/ProviderService.h"
 #include "support/Testing.h"
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> build(const char* text)
-{
-    const auto source = json::parse(text);
-    return model::make<T>(&*source);
-}
-
-} // namespace
+using recordtest::build;
 
 TEST(BillingRecords, PackageOwnerIsNullOnlyWhenTheKeyIsAbsent)
 {

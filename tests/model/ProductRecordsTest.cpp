@@ -1,18 +1,10 @@
+#include "Parsed.h"
 #include "model/Ads.h"
 #include "model/Comment.h"
 #include "model/Product.h"
 #include "support/Testing.h"
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> build(const char* text)
-{
-    const auto source = json::parse(text);
-    return model::make<T>(&*source);
-}
-
-} // namespace
+using recordtest::build;
 
 TEST(ProductRecords, DefaultsAndConversions)
 {

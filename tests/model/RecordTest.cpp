@@ -1,3 +1,4 @@
+#include "Parsed.h"
 #include "model/Apps.h"
 #include "model/Content.h"
 #include "support/Testing.h"
@@ -6,16 +7,7 @@
 
 using json::Value;
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> build(const char* text)
-{
-    const auto source = json::parse(text);
-    return model::make<T>(&*source);
-}
-
-} // namespace
+using recordtest::build;
 
 TEST(Record, FromNothingAssignsNoField)
 {

@@ -14,7 +14,7 @@ protected:
     void start(util::Params params = {{"apps_id", "com.norvane.zelvo.kestrum"}, {"version", "1.0"}, {"mobile_id", ""}})
     {
         QSignalSpy completed(&AppsServices::getInstance(), &AppsServices::HTTPCompleted);
-        AppsServices::getInstance().auth(params);
+        AppsServices::getInstance().auth(std::move(params));
         ASSERT_EVENTUALLY(completed.size() == 1);
     }
 

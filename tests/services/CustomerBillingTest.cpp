@@ -145,7 +145,7 @@ TEST_F(CustomerClientTest, EveryPlanListAnswerMakesNewLists)
     EXPECT_EQ(providers.at(2)->payment_id(), "1e+300");
 
     // Single videos are sold by the providers of their own list.
-    await(&CustomerServices::HTTPSubscribeListCompleted, [this] { service().getsProviderVODList(); });
+    await(&CustomerServices::HTTPSubscribeListCompleted, [] { service().getsProviderVODList(); });
     EXPECT_EQ(service().paymentProviderList()->size(), 2);
     EXPECT_TRUE(service().subscriptionProductList()->empty());
 
@@ -270,7 +270,7 @@ TEST_F(CustomerClientTest, PaymentTypesAndProviderServicesAreAskedOncePerProcess
     ASSERT_EVENTUALLY(events.names().last() == "HTTPError");
     servers.http().setFault("/api303/customer/payment_type_list", {});
 
-    await(&CustomerServices::HTTPPaymentTypeListCompleted, [this] { service().getPaymentTypeList(); });
+    await(&CustomerServices::HTTPPaymentTypeListCompleted, [] { service().getPaymentTypeList(); });
     ASSERT_EQ(service().paymentTypeList().size(), 2);
     EXPECT_EQ(service().paymentTypeList().at(1)->payment_name(), "Voucher");
     EXPECT_EQ(service().paymentTypeList().at(1)->type_id(), 2);
@@ -431,8 +431,8 @@ TEST_F(CustomerClientTest, SavesThePaymentMethodOnThePackageApi)
 
 TEST_F(CustomerClientTest, EveryLogoutForgetsEverythingOfTheCustomer)
 {
-    const std::function<void()> logouts[] = {[this] { service().logout(); },
-                                             [this] { service().customer(nullptr); }}; // as screens log out
+    const std::function<void()> logouts[] = {[] { service().logout(); },
+                                             [] { service().customer(nullptr); }}; // as screens log out
     for (const auto& logout : logouts) {
         logIn("viewer@zelvo.test", "zelvo-demo-1");
         checkSubscription();

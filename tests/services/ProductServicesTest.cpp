@@ -30,9 +30,9 @@ TEST_F(ProductServicesTest, PagesReplaceOrAppend)
 {
     QSignalSpy processing(&products, &ProductServices::HTTPProcessing);
     QSignalSpy completed(&products, &ProductServices::HTTPProductListCompleted);
-    const auto page = [&](std::optional<util::Params> params) {
+    const auto page = [&](const std::optional<util::Params>& params) {
         const auto count = completed.size();
-        products.getProductList(std::move(params));
+        products.getProductList(params);
         EXPECT_TRUE(support::eventually([&] { return completed.size() == count + 1; }));
         return products.productList();
     };

@@ -11,6 +11,12 @@ inline Answer jsonAnswer(const Json& value)
     return Answer{QByteArray::fromStdString(value.dump())};
 }
 
+/// The answer of an operation: its "rcode" and its message.
+inline Answer outcome(int rcode, const QString& message)
+{
+    return jsonAnswer({{"rcode", rcode}, {"message", message.toStdString()}});
+}
+
 /// A request field read as a whole number; `fallback` when it is none.
 inline int intField(const Received& request, const char* name, int fallback)
 {

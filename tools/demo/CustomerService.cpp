@@ -1,5 +1,7 @@
 #include "demo/CustomerService.h"
 
+#include "demo/Answers.h"
+
 #include "BuildSettings.h"
 
 #include <QDate>
@@ -9,16 +11,6 @@
 
 namespace demo {
 namespace {
-
-Answer reply(const Json& value)
-{
-    return {QByteArray::fromStdString(value.dump())};
-}
-
-Answer outcome(int rcode, const QString& message)
-{
-    return reply({{"rcode", rcode}, {"message", message.toStdString()}});
-}
 
 std::string text(const QString& value)
 {
@@ -243,11 +235,11 @@ void CustomerService::serveAccounts(HttpServer& http)
             return outcome(0, "The e-mail address or the password is not right.");
         Json answer = profile(*found, request);
         answer["message"] = text("Welcome back, " + found->firstName + ".");
-        return reply(answer);
+        return jsonAnswer(answer);
     });
     http.handle("/api303/customer/profile", [this](const Received& request) {
         const Account* found = account(request);
-        return found ? reply(profile(*found, request)) : outcome(0, "Please log in first.");
+        return found ? jsonAnswer(profile(*found, request)) : outcome(0, "Please log in first.");
     });
     http.handle("/api303/customer/signup", [this](const Received& request) {
         const QString email = request.fields.value("email").trimmed();
@@ -265,7 +257,7 @@ void CustomerService::serveAccounts(HttpServer& http)
         created.mobileNo = request.fields.value("mobile_no");
         Json answer = profile(created, request);
         answer["message"] = text("Welcome to Zelvo! A verification e-mail is on its way to " + email + ".");
-        return reply(answer);
+        return jsonAnswer(answer);
     });
     http.handle("/api303/customer/update_profile", [this](const Received& request) {
         Account* found = account(request);
@@ -311,12 +303,12 @@ void CustomerService::serveAccounts(HttpServer& http)
 
 void CustomerService::serveLists(HttpServer& http)
 {
-    const auto list = [this](const char* key, std::function<Json(const Account&)> entries) {
+    const auto list = [this](const char* key, const std::function<Json(const Account&)>& entries) {
         return [this, key, entries](const Received& request) {
             const Account* found = account(request);
             if (!found)
-                return reply({{"rcode", 0}, {"message", "Please log in first."}, {key, Json::array()}});
-            return reply({{"rcode", 1}, {key, entries(*found)}});
+                return jsonAnswer({{"rcode", 0}, {"message", "Please log in first."}, {key, Json::array()}});
+            return jsonAnswer({{"rcode", 1}, {key, entries(*found)}});
         };
     };
     http.handle("/api303/customer/customer_history",
@@ -368,10 +360,10 @@ void CustomerService::serveLists(HttpServer& http)
     http.handle("/api303/customer/add_mygroups", membership(true));
     http.handle("/api303/customer/remove_mygroups", membership(false));
     http.handle("/api303/customer/payment_type_list", [](const Received&) {
-        return reply({{"rcode", 1},
-                      {"payment_type_list",
-                       Json::array({{{"payment_type_id", 1}, {"payment_name", "Credit card"}, {"type_id", 1}},
-                                    {{"payment_type_id", 2}, {"payment_name", "Voucher"}, {"type_id", 2}}})}});
+        return jsonAnswer({{"rcode", 1},
+                           {"payment_type_list",
+                            Json::array({{{"payment_type_id", 1}, {"payment_name", "Credit card"}, {"type_id", 1}},
+                                         {{"payment_type_id", 2}, {"payment_name", "Voucher"}, {"type_id", 2}}})}});
     });
     http.handle("/api303/customer/unsubscribe", [this](const Received& request) {
         Account* found = account(request);
@@ -420,26 +412,26 @@ void CustomerService::servePackages(HttpServer& http)
 {
     http.handle("/api303/package/package_list", [this](const Received& request) {
         if (request.fields.value("id") != packageAccount())
-            return reply({{"rcode", "FAILED"}, {"message", "Unknown package account."}});
+            return jsonAnswer({{"rcode", "FAILED"}, {"message", "Unknown package account."}});
         const Json all = packages(account(request));
         const int start = std::max(0, request.fields.value("start_row").toInt());
         const int limit = std::max(0, request.fields.value("limit").toInt());
         Json page = Json::array();
         for (int i = start; i < int(all.size()) && i < start + limit; ++i)
             page.push_back(all[i]);
-        return reply({{"rcode", "OK"}, {"package_list", page}});
+        return jsonAnswer({{"rcode", "OK"}, {"package_list", page}});
     });
     http.handle("/api303/package/submit_package", [this](const Received& request) {
         Account* found = account(request);
         if (!found)
-            return reply({{"rcode", "FAILED"}, {"message", "Please log in first."}});
+            return jsonAnswer({{"rcode", "FAILED"}, {"message", "Please log in first."}});
         for (int i = 0; i < int(std::size(Packages)); ++i)
             if (request.fields.value("package_id") == Packages[i].id) {
                 found->packages.insert(Packages[i].id);
                 charge(*found, Packages[i].name, Packages[i].rate);
-                return reply({{"rcode", "OK"}, {"package_type", package(i, found)}});
+                return jsonAnswer({{"rcode", "OK"}, {"package_type", package(i, found)}});
             }
-        return reply({{"rcode", "FAILED"}, {"message", "No such package."}});
+        return jsonAnswer({{"rcode", "FAILED"}, {"message", "No such package."}});
     });
     http.handle("/ApiPackage303/api/customer/save_payment_method", [this](const Received& request) {
         if (!account(request))

@@ -1,5 +1,6 @@
 #include "demo/MessengerService.h"
 
+#include "demo/Answers.h"
 #include "demo/chat/ChatServer.h"
 
 #include "BuildSettings.h"
@@ -14,14 +15,9 @@ namespace {
 
 constexpr auto Root = "/1.0/api/";
 
-Answer reply(const Json& value)
-{
-    return {QByteArray::fromStdString(value.dump())};
-}
-
 Answer outcome(const char* rcode, const QString& message = {})
 {
-    return reply({{"rcode", rcode}, {"message", message.toStdString()}});
+    return jsonAnswer({{"rcode", rcode}, {"message", message.toStdString()}});
 }
 
 std::string text(const QString& value)
@@ -195,7 +191,7 @@ void MessengerService::serveAccounts(HttpServer& http)
                 return outcome("FAILED", "The chat account cannot be made");
             known = &accounts_.emplace(made.id, made).first->second;
         }
-        return reply({{"rcode", "OK"}, {"message", "Logged in"}, {"account", accountJson(*known)}});
+        return jsonAnswer({{"rcode", "OK"}, {"message", "Logged in"}, {"account", accountJson(*known)}});
     });
 
     http.handle(path("users/account/changepwd/"), [this](const Received& request) {
@@ -218,7 +214,7 @@ void MessengerService::serveAccounts(HttpServer& http)
             if (key.isEmpty() || account.fullName.contains(key, Qt::CaseInsensitive) ||
                 account.email.contains(key, Qt::CaseInsensitive))
                 items.push_back(accountJson(account));
-        return reply({{"rcode", "OK"}, {"items", items}});
+        return jsonAnswer({{"rcode", "OK"}, {"items", items}});
     });
 
     // Answering a friend request: the requester's profile, seen by the one who answers.
@@ -240,7 +236,7 @@ void MessengerService::serveAccounts(HttpServer& http)
         Json profile = accountJson(*requester);
         profile["rcode"] = "OK";
         profile["message"] = "";
-        return reply(profile);
+        return jsonAnswer(profile);
     });
 }
 
@@ -257,7 +253,7 @@ void MessengerService::serveFriends(HttpServer& http)
                 entry["already_friend"] = "true";
                 items.push_back(entry);
             }
-        return reply({{"rcode", "OK"}, {"items", items}});
+        return jsonAnswer({{"rcode", "OK"}, {"items", items}});
     });
 
     http.handle(path("users/friend/addfriend/"), [this](const Received& request) {
@@ -290,7 +286,7 @@ void MessengerService::serveGroups(HttpServer& http)
         for (const auto& [id, group] : groups_)
             if (group.members.contains(me))
                 groups.push_back(groupJson(group));
-        return reply({{"rcode", "OK"}, {"items", {{"custom_group", groups}}}});
+        return jsonAnswer({{"rcode", "OK"}, {"items", {{"custom_group", groups}}}});
     });
 
     http.handle(path("group/create/"), [this](const Received& request) {
@@ -305,7 +301,7 @@ void MessengerService::serveGroups(HttpServer& http)
         if (!chatCommand({{"op", "group"}, {"group", text(made.id)}, {"name", text(title)}, {"member", text(me->id)}}))
             return outcome("FAILED", "The chat group cannot be made");
         const MessengerGroup& group = groups_.emplace(made.id, made).first->second;
-        return reply({{"rcode", "OK"}, {"message", "Group created"}, {"group", groupJson(group)}});
+        return jsonAnswer({{"rcode", "OK"}, {"message", "Group created"}, {"group", groupJson(group)}});
     });
 
     http.handle(path("group/update/"), [this](const Received& request) {
@@ -358,7 +354,7 @@ void MessengerService::serveGroups(HttpServer& http)
         if (accept)
             found->second.members.insert(me);
         chatCommand({{"op", "answer"}, {"group", text(found->first)}, {"member", text(me)}, {"accept", accept}});
-        return reply({{"rcode", "OK"}, {"message", ""}, {"group_detail", groupJson(found->second)}});
+        return jsonAnswer({{"rcode", "OK"}, {"message", ""}, {"group_detail", groupJson(found->second)}});
     });
 }
 
@@ -372,7 +368,7 @@ void MessengerService::serveUploads(HttpServer& http)
             const QString id =
                 QString("m%1").arg(nextUpload_++) + (QByteArray(field) == "image_file" ? ".jpg" : ".wav");
             uploads_[id] = *file;
-            return reply({{"rcode", "OK"}, {"message", "Uploaded"}, {idKey, text(id)}});
+            return jsonAnswer({{"rcode", "OK"}, {"message", "Uploaded"}, {idKey, text(id)}});
         };
     };
     http.handle(path("users/upload/photo"), upload("image_file", "image_id"));

@@ -1,16 +1,10 @@
 #include "demo/PublicChat.h"
 
+#include "demo/Answers.h"
+
 #include <nlohmann/json.hpp>
 
 namespace demo {
-namespace {
-
-Answer answer(const nlohmann::json& value)
-{
-    return {QByteArray::fromStdString(value.dump())};
-}
-
-} // namespace
 
 PublicChat::PublicChat(HttpServer& http, const QString& root)
 {
@@ -21,7 +15,7 @@ PublicChat::PublicChat(HttpServer& http, const QString& root)
     }
 
     http.handle(root + "getTime", [this](const Received&) {
-        return answer({{"serverTime", serverTime().toStdString()}});
+        return jsonAnswer({{"serverTime", serverTime().toStdString()}});
     });
 
     http.handle(root + "listChat", [this](const Received& request) {
@@ -35,18 +29,18 @@ PublicChat::PublicChat(HttpServer& http, const QString& root)
                                 {"display_name", line.display_name.toStdString()},
                                 {"message", line.message.toStdString()},
                                 {"chat_date", line.chat_date.toStdString()}});
-        return answer({{"rcode", "SUCCESS"}, {"list", list}});
+        return jsonAnswer({{"rcode", "SUCCESS"}, {"list", list}});
     });
 
     http.handle(root + "addChat", [this](const Received& request) {
         const QString message = request.fields.value("message");
         const QString session = request.fields.value("session_id");
         if (message.isEmpty() || session.isEmpty())
-            return answer({{"rcode", "FAILED"}});
+            return jsonAnswer({{"rcode", "FAILED"}});
         const QString account = request.fields.value("account_id");
         post(session, "Viewer " + account, message);
         lines_.back().account_id = account;
-        return answer({{"rcode", "SUCCESS"}});
+        return jsonAnswer({{"rcode", "SUCCESS"}});
     });
 }
 

@@ -1,19 +1,11 @@
 #include "demo/SubscriptionService.h"
 
+#include "demo/Answers.h"
+
 #include <QRegularExpression>
 
 namespace demo {
 namespace {
-
-Answer reply(const Json& value)
-{
-    return {QByteArray::fromStdString(value.dump())};
-}
-
-Answer outcome(int rcode, const QString& message)
-{
-    return reply({{"rcode", rcode}, {"message", message.toStdString()}});
-}
 
 struct Plan {
     const char* id;
@@ -126,16 +118,17 @@ Json SubscriptionService::providers(bool purchases) const
 
 void SubscriptionService::serveSubscriptions(HttpServer& http)
 {
-    http.handle("/api106/customer/subscription",
-                [this](const Received& request) { return reply(subscriptionAnswer(customers_.account(request))); });
+    http.handle("/api106/customer/subscription", [this](const Received& request) {
+        return jsonAnswer(subscriptionAnswer(customers_.account(request)));
+    });
     http.handle("/api106/customer/subscription_product", [this](const Received&) {
         Json plans = Json::array();
         for (const Plan& each : Plans)
             plans.push_back(planJson(each));
-        return reply({{"rcode", 1}, {"products", plans}, {"payment_provider", providers(false)}});
+        return jsonAnswer({{"rcode", 1}, {"products", plans}, {"payment_provider", providers(false)}});
     });
     http.handle("/api106/purchase/provider", [this](const Received&) {
-        return reply({{"rcode", 1}, {"products", Json::array()}, {"payment_provider", providers(true)}});
+        return jsonAnswer({{"rcode", 1}, {"products", Json::array()}, {"payment_provider", providers(true)}});
     });
     // Operator billing: the plan goes on the subscriber's phone bill.
     http.handle("/api106/customer/subscribe", [this](const Received& request) {
@@ -156,8 +149,9 @@ void SubscriptionService::serveSubscriptions(HttpServer& http)
     for (const char* path : {"/api106/provider/provider_list", "/api106//provider/provider_list"})
         http.handle(path, [](const Received& request) {
             if (request.fields.value("apps_id").isEmpty())
-                return reply({{"rcode", 0}, {"message", "Unknown application."}, {"provider_list", Json::array()}});
-            return reply(
+                return jsonAnswer(
+                    {{"rcode", 0}, {"message", "Unknown application."}, {"provider_list", Json::array()}});
+            return jsonAnswer(
                 {{"rcode", 1},
                  {"provider_list", Json::array({{{"provider_id", "1"},
                                                  {"provider_name", "Northwave Mobile"},

@@ -30,7 +30,7 @@ void FriendList::load()
     disconnect(waiting_);
     waiting_ = connect(&telephony, &TelephonyServices::HTTPFriendCompleted, this, [this, &telephony] {
         disconnect(waiting_);
-        if (telephony.friendList()->size() > 0) {
+        if (!telephony.friendList()->empty()) {
             message()->show(false);
             message()->text("");
         } else {

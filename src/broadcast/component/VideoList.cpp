@@ -19,7 +19,7 @@ void VideoList::completed()
     auto& contents = ContentServices::getInstance();
     categoriesWaiting_ = connect(&contents, &ContentServices::HTTPCategoryCompleted, this, [this, &contents] {
         disconnect(categoriesWaiting_);
-        if (contents.contentCategoryList()->size() > 0) {
+        if (!contents.contentCategoryList()->empty()) {
             if (contentCategoryList()->selectedIndex() < 0)
                 contentCategoryList()->selectedIndex(0);
             loadSelected();
@@ -39,7 +39,7 @@ void VideoList::loadSelected()
     disconnect(contentsWaiting_);
     contentsWaiting_ = connect(&contents, &ContentServices::HTTPContentCompleted, this, [this, &contents] {
         disconnect(contentsWaiting_);
-        if (contents.contentList()->size() > 0) {
+        if (!contents.contentList()->empty()) {
             message()->show(false);
             message()->text("");
         } else {

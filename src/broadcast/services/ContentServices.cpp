@@ -14,7 +14,7 @@ ContentServices& ContentServices::getInstance()
 
 void ContentServices::getContentCategoryList()
 {
-    if (contentCategoryList()->size() > 0) {
+    if (!contentCategoryList()->empty()) {
         emit HTTPCategoryCompleted();
         return;
     }

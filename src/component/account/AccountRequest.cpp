@@ -14,7 +14,7 @@ AccountRequest::AccountRequest()
 }
 
 void AccountRequest::begin(void (CustomerServices::*completed)(), std::function<void()> answered,
-                           std::function<void(const char* key)> failed, Failure failure)
+                           const std::function<void(const char* key)>& failed, Failure failure)
 {
     CustomerServices& service = CustomerServices::getInstance();
     const auto end = [this] {

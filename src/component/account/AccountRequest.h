@@ -23,7 +23,7 @@ public:
     /// `answered` runs at `completed`; `failed` with the key of the text to show: "httprequesterror" after a
     /// failure or a dropped answer, "progresstimeout" when nothing came in time.
     void begin(void (services::CustomerServices::*completed)(), std::function<void()> answered,
-               std::function<void(const char* key)> failed, Failure failure = Failure::HTTPError);
+               const std::function<void(const char* key)>& failed, Failure failure = Failure::HTTPError);
     void cancel();
     bool pending() const { return wait_.pending(); }
 

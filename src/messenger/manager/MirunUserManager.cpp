@@ -69,7 +69,7 @@ void MirunUserManager::doLogin(const QString& email, const QString& password, co
     send(std::make_shared<Login>(Login{email, password, firstName, lastName, displayName, deviceId}));
 }
 
-void MirunUserManager::send(std::shared_ptr<Login> login)
+void MirunUserManager::send(const std::shared_ptr<Login>& login)
 {
     const QString deviceId =
         login->deviceId.isEmpty() ? QString::number(base::Clock::current().now().toMSecsSinceEpoch()) : login->deviceId;

@@ -52,7 +52,7 @@ private:
         QString email, password, firstName, lastName, displayName, deviceId;
         int retries = 0;
     };
-    void send(std::shared_ptr<Login> login);
+    void send(const std::shared_ptr<Login>& login);
     void loggedIn(const Login& login, const QString& deviceId, const json::Value& answer);
     void failed(const QString& rcode, const QString& message);
 

@@ -30,13 +30,24 @@ public:
     template <class Sender, class Base, class... Args, class Handler>
     Wait& on(const Sender* sender, void (Base::*signal)(Args...), Handler handler)
     {
-        connections_.push_back(QObject::connect(sender, signal, [this, handler = std::move(handler)](Args... args) {
-            cancel();
-            if constexpr (std::is_invocable_v<Handler, Args...>)
-                handler(args...);
-            else
-                handler();
-        }));
+        return onlyIf(
+            sender, signal, [] { return true; }, std::move(handler));
+    }
+
+    /// Adds an outcome that happens only when `counts` says so as the signal arrives.
+    template <class Sender, class Base, class... Args, class Handler>
+    Wait& onlyIf(const Sender* sender, void (Base::*signal)(Args...), std::function<bool()> counts, Handler handler)
+    {
+        connections_.push_back(QObject::connect(
+            sender, signal, [this, counts = std::move(counts), handler = std::move(handler)](Args... args) {
+                if (!counts())
+                    return;
+                cancel();
+                if constexpr (std::is_invocable_v<Handler, Args...>)
+                    handler(args...);
+                else
+                    handler();
+            }));
         return *this;
     }
 

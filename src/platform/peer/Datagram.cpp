@@ -121,7 +121,8 @@ QByteArray Datagram::seal(const GroupKey& key) const
 std::optional<Datagram> Datagram::open(const GroupKey& key, const QByteArray& wire)
 {
     ensureSodium();
-    constexpr auto overhead = static_cast<qsizetype>(header.size() + nonceSize + tagSize);
+    constexpr auto overhead =
+        static_cast<qsizetype>(header.size()) + static_cast<qsizetype>(nonceSize) + static_cast<qsizetype>(tagSize);
     if (wire.size() < overhead + fixedPlainSize || wire.size() > overhead + fixedPlainSize + MaximumPayload ||
         !std::equal(header.begin(), header.end(), wire.constData()))
         return std::nullopt;

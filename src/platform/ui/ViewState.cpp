@@ -36,9 +36,9 @@ bool ViewStates::enter(const QString& name)
     if (next->name == current_)
         return false;
 
-    for (const Saved& saved : std::views::reverse(saved_))
-        if (saved.target)
-            saved.target->setProperty(saved.property, saved.value);
+    for (auto saved = saved_.crbegin(); saved != saved_.crend(); ++saved)
+        if (saved->target)
+            saved->target->setProperty(saved->property, saved->value);
     saved_.clear();
 
     current_ = next->name;

@@ -20,9 +20,9 @@ const ElementParsers& ElementParsers::standard()
     return parsers;
 }
 
-void ElementParsers::add(const QString& ns, const QString& name, Parser parser)
+void ElementParsers::add(const QString& ns, const QString& name, const Parser& parser)
 {
-    parsers_.insert({ns, name}, std::move(parser));
+    parsers_.insert({ns, name}, parser);
 }
 
 ServerElements ElementParsers::parse(const Element& parent) const

@@ -29,7 +29,7 @@ public:
     /// The parsers of the chat server's own elements.
     static const ElementParsers& standard();
 
-    void add(const QString& ns, const QString& name, Parser parser);
+    void add(const QString& ns, const QString& name, const Parser& parser);
     /// Runs the parser of each child of `parent` that has one, in document order; a later element of a name wins.
     ServerElements parse(const Element& parent) const;
 

@@ -5,8 +5,8 @@
 namespace xmpp {
 
 SocketConnection::SocketConnection(gloox::ConnectionDataHandler* handler, QString host, quint16 port,
-                                   QSslConfiguration configuration, Events events)
-    : ConnectionBase(handler), host_(std::move(host)), port_(port), configuration_(std::move(configuration)),
+                                   const QSslConfiguration& configuration, Events events)
+    : ConnectionBase(handler), host_(std::move(host)), port_(port), configuration_(configuration),
       events_(std::move(events))
 {
 }

@@ -26,8 +26,8 @@ public:
         std::function<void(const QString&)> tlsFailed;
     };
 
-    SocketConnection(gloox::ConnectionDataHandler* handler, QString host, quint16 port, QSslConfiguration configuration,
-                     Events events);
+    SocketConnection(gloox::ConnectionDataHandler* handler, QString host, quint16 port,
+                     const QSslConfiguration& configuration, Events events);
     ~SocketConnection() override;
 
     gloox::ConnectionError connect() override;

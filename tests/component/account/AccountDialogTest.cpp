@@ -114,7 +114,7 @@ TEST_F(AccountDialogTest, NoWaitIsADeadEnd)
     open();
     dialog->email()->text("viewer@zelvo.test");
     dialog->password()->text("zelvo-demo-1");
-    const auto attempt = [&](demo::Fault fault, const char* key) {
+    const auto attempt = [&](const demo::Fault& fault, const char* key) {
         servers.http().setFault("/api303/customer/login", fault);
         stage.tap("btn_submit");
         if (fault.kind == demo::Fault::Silent) {

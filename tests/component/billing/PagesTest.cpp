@@ -142,7 +142,7 @@ TEST_F(Pages, PackagesAreAskedForOnceAndBuyChangesNothing)
     stage.settle();
     const int listed = service().packageTypeList().size();
     EXPECT_EQ(servers.http().receivedAt("package/package_list").size(), 1) << "no second request while one is out";
-    const QSet<QString> ids = [this] {
+    const QSet<QString> ids = [] {
         QSet<QString> seen;
         for (const auto& package : service().packageTypeList())
             seen.insert(package->package_id());

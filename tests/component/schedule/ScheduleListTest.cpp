@@ -80,7 +80,7 @@ TEST_F(ScheduleListTest, ALoadAsksForTheChannelAloneAndOpensItsFirstRecord)
     EXPECT_EQ(panel.schedule_list()->selectedIndex(), 0);
     EXPECT_EQ(stage.find("scheduleRow0")->state(), "selected");
     EXPECT_TRUE(stage.showing("scheduleEntry1"));
-    EXPECT_EQ(stage.find("scheduleEntry1")->findChildren<QQuickItem*>().size() > 0, true);
+    EXPECT_FALSE(stage.find("scheduleEntry1")->findChildren<QQuickItem*>().empty());
 
     // Another channel keeps the tab; a tap on an entry changes nothing and calls nothing.
     load(panel, "102", panel.scheduleTypeList()->selectedIndex());

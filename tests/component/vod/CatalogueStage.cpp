@@ -6,7 +6,7 @@ namespace vodtest {
 namespace {
 
 /// Logs the first demo account in, as the login dialog does, and stores the customer; runs `done` after.
-void logInThroughService(std::function<void()> done)
+void logInThroughService(const std::function<void()>& done)
 {
     auto& customers = services::CustomerServices::getInstance();
     auto* wait = new QObject(&customers);

@@ -12,21 +12,8 @@ namespace messengertest {
 
 using namespace messenger;
 
-inline QString typedText(const xmpp::Message& message)
-{
-    ChatMessageBodyModel body;
-    body.setBody(message.body.value_or(QString()));
-    return body.decodedText();
-}
-
-inline QString textBody(const QString& typed, const QString& id)
-{
-    ChatMessageBodyModel body;
-    body.message_id(id);
-    body.message_type(ChatMessageType::TEXT);
-    body.text(ChatMessageBodyModel::encodeText(typed));
-    return body.toXML();
-}
+using messenger::testing::textBody;
+using messenger::testing::typedText;
 
 /// The messenger panel inside a main view on a stage, as the main screen holds it, logged in as Ada.
 class Panel : public messenger::testing::Chat {

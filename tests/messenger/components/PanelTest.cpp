@@ -20,12 +20,12 @@
 
 using namespace messenger;
 using messenger::testing::Peer;
+using messenger::testing::textBody;
+using messenger::testing::typedText;
 
 namespace {
 
 using messengertest::Panel;
-using messengertest::textBody;
-using messengertest::typedText;
 
 TEST_F(Panel, WithoutAMessengerAccountOnlyTheReconnectTextShows)
 {
@@ -65,7 +65,7 @@ TEST_F(Panel, TheTabMenuFollowsTheModeAndEachIndexLeadsToItsState)
         EXPECT_EQ(panel->currentState(), state) << index;
     }
     // The extended menu's third tab searches all accounts once.
-    EXPECT_EVENTUALLY(panel->listFriendSearch().size() > 0);
+    EXPECT_EVENTUALLY(!panel->listFriendSearch().empty());
     stage.tap("tab0");
     EXPECT_EQ(panel->currentState(), "publicChat");
 }

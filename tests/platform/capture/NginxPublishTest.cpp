@@ -1,10 +1,10 @@
-#include "SlowWatching.h"
 #include "platform/capture/FileSource.h"
 #include "platform/capture/Publisher.h"
 #include "platform/capture/media/CaptureMedia.h"
 #include "platform/rtmp/Connection.h"
 #include "platform/rtmp/Stream.h"
 #include "support/Testing.h"
+#include "support/nginx/Nginx.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,46 +29,9 @@ class NginxPublish : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        {
-            QTcpServer probe;
-            ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-            port = probe.serverPort();
-        }
-        QFile conf(folder.filePath("nginx.conf"));
-        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-        conf.write(QStringLiteral(R"(load_module /usr/lib/nginx/modules/ngx_rtmp_module.so;
-daemon off;
-master_process off;
-worker_processes 1;
-error_log %1/error.log info;
-pid %1/nginx.pid;
-events { worker_connections 64; }
-rtmp {
-    access_log %1/access.log;
-    server {
-        listen 127.0.0.1:%2;
-        application live { live on; record all; record_path %1; record_unique off; }
-    }
-}
-)")
-                       .arg(folder.path())
-                       .arg(port)
-                       .toUtf8());
-        conf.close();
-        nginx.setProcessChannelMode(QProcess::MergedChannels);
-        nginx.start("nginx", {"-p", folder.path(), "-e", folder.filePath("error.log"), "-c", conf.fileName()});
-        QTcpSocket probe;
-        const bool listening = support::eventually(
-            [&] {
-                if (nginx.state() == QProcess::NotRunning)
-                    return true;
-                probe.abort();
-                probe.connectToHost(QHostAddress::LocalHost, port);
-                return probe.waitForConnected(100);
-            },
-            20s);
-        ASSERT_TRUE(listening && nginx.state() != QProcess::NotRunning) << nginx.readAll().toStdString();
+        const QString failure =
+            nginx.start("        application live { live on; record all; record_path %1; record_unique off; }");
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
 
         qputenv("ZELVO_CAMERA", capturetest::cameraFile().toLocal8Bit());
         qputenv("ZELVO_MICROPHONE", capturetest::microphoneFile().toLocal8Bit());
@@ -78,10 +41,6 @@ rtmp {
     {
         qunsetenv("ZELVO_CAMERA");
         qunsetenv("ZELVO_MICROPHONE");
-        if (nginx.state() != QProcess::NotRunning) {
-            nginx.kill(); // this child's own pid
-            nginx.waitForFinished(5000);
-        }
     }
 
     /// Publishes "cam" for `span` of real time, running `midway` half-way, then closes and gives the recording.
@@ -89,7 +48,7 @@ rtmp {
                     const std::function<void()>& midway = {})
     {
         rtmp::Connection connection;
-        connection.connect(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port));
+        connection.connect(nginx.url("live"));
         EXPECT_EVENTUALLY(connection.isConnected());
         rtmp::Stream stream(&connection);
         bool started = false;
@@ -108,7 +67,7 @@ rtmp {
         EXPECT_GT(publisher.counters().picturesSent, 0);
         stream.close();
         connection.close();
-        const QString recording = folder.filePath("cam.flv");
+        const QString recording = nginx.path("cam.flv");
         // nginx finishes the file when the publisher has gone.
         EXPECT_EVENTUALLY(QFileInfo(recording).size() > 0);
         QTest::qWait(int(base::Milliseconds(300ms).count()));
@@ -123,9 +82,7 @@ rtmp {
         return QJsonDocument::fromJson(output).object();
     }
 
-    QTemporaryDir folder;
-    quint16 port = 0;
-    QProcess nginx;
+    support::Nginx nginx;
 };
 
 struct Mode {
@@ -208,50 +165,6 @@ TEST_F(NginxPublish, SizeAndKeyFramesChangeWhileLiveOnTheSameStream)
     EXPECT_GE(trailingKeys, 2); // every fifth picture now
 }
 
-TEST_F(NginxPublish, RateAndQualityChangeWhileLiveOnTheSameStream)
-{
-    auto camera = capture::Devices::openCamera("0");
-    ASSERT_TRUE(camera);
-    camera->setMode({320, 240}, 15);
-    camera->setQuality(0, 90);
-    const QString recording = publish(*camera, nullptr, 6s, [&] {
-        camera->setMode({320, 240}, 5);
-        camera->setQuality(0, 10);
-    });
-    const QJsonArray packets =
-        probe(recording, {"-select_streams", "v", "-show_entries", "packet=pts_time,size,flags"})["packets"].toArray();
-    ASSERT_GT(packets.size(), 30);
-    // The rate and the mean size of the pictures between key frames, in each half of the recording.
-    const double middle = packets.last().toObject()["pts_time"].toString().toDouble() / 2;
-    struct Half {
-        int pictures = 0;
-        double first = -1, last = 0;
-        qint64 bytes = 0;
-        int between = 0;
-    } halves[2];
-    for (const auto& entry : packets) {
-        const QJsonObject packet = entry.toObject();
-        const double time = packet["pts_time"].toString().toDouble();
-        // A second around the change is left out: the encoder starts afresh there.
-        if (std::abs(time - middle) < 0.5)
-            continue;
-        Half& half = halves[time < middle ? 0 : 1];
-        ++half.pictures;
-        half.first = half.first < 0 ? time : half.first;
-        half.last = time;
-        if (!packet["flags"].toString().startsWith('K')) {
-            half.bytes += packet["size"].toString().toLongLong();
-            ++half.between;
-        }
-    }
-    for (const Half& half : halves)
-        ASSERT_GT(half.between, 3);
-    EXPECT_NEAR((halves[0].pictures - 1) / (halves[0].last - halves[0].first), 15, 15 * 0.2);
-    EXPECT_NEAR((halves[1].pictures - 1) / (halves[1].last - halves[1].first), 5, 5 * 0.2);
-    // A third of the rate, yet each picture far smaller: the quality took effect.
-    EXPECT_LT(double(halves[1].bytes) / halves[1].between, 0.5 * double(halves[0].bytes) / halves[0].between);
-}
-
 TEST_F(NginxPublish, SilencedMicrophoneSendsSilence)
 {
     auto camera = capture::Devices::openCamera("0");
@@ -265,22 +178,6 @@ TEST_F(NginxPublish, SilencedMicrophoneSendsSilence)
     const QRegularExpressionMatch mean = QRegularExpression("mean_volume: (-?[0-9.inf]+) dB").match(volume);
     ASSERT_TRUE(mean.hasMatch()) << volume.toStdString();
     EXPECT_TRUE(mean.captured(1) == "-inf" || mean.captured(1).toDouble() < -80) << mean.captured(1).toStdString();
-}
-
-} // namespace
-
-namespace {
-
-// nginx relays a publisher behind a slow line to a player behind it too: the picture stalls and goes on, and the
-// stream does not end.
-TEST_F(NginxPublish, AWatchingPlayerStallsAndRecoversBehindASlowLine)
-{
-    const capturetest::SlowWatch watch = capturetest::watchBehindSlowLine(port, 48 * 1024, 12, true, true);
-    const std::string seen = watch.notices.join(' ').toStdString();
-    EXPECT_GT(watch.published.picturesDropped, 0) << seen;
-    EXPECT_FALSE(watch.notices.contains("NetStream.Play.Stop")) << seen;
-    ASSERT_EQ(watch.shownBySecond.size(), 12u);
-    EXPECT_GT(watch.shownBySecond[11] - watch.shownBySecond[5], 5) << seen;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/nginx/Nginx.h"
 #include "Listening.h"
 #include "TestMedia.h"
 #include "demo/media/FlvFile.h"
@@ -22,77 +23,22 @@ using testing_media::Received;
 
 namespace {
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
-}
-
 /// nginx with its RTMP module, on a free loopback port, in a folder of its own.
 class Nginx : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        port = freePort();
-        ASSERT_NE(port, 0);
-        const QString vod = folder.filePath("vod");
-        ASSERT_TRUE(QDir().mkpath(vod));
-        ASSERT_TRUE(QFile::copy(testing_media::flv(), vod + "/clip.flv"));
-
-        QFile conf(folder.filePath("nginx.conf"));
-        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-        conf.write(QStringLiteral(R"(load_module /usr/lib/nginx/modules/ngx_rtmp_module.so;
-daemon off;
-master_process off;
-worker_processes 1;
-error_log %1/error.log info;
-pid %1/nginx.pid;
-events { worker_connections 64; }
-rtmp {
-    access_log %1/access.log;
-    server {
-        listen 127.0.0.1:%2;
-        chunk_size 4096;
+        ASSERT_TRUE(QDir().mkpath(nginx.path("vod")));
+        ASSERT_TRUE(QFile::copy(testing_media::flv(), nginx.path("vod/clip.flv")));
+        const QString failure = nginx.start(R"(        chunk_size 4096;
         application live { live on; }
-        application vod { play %3; }
-    }
-}
-)")
-                       .arg(folder.path())
-                       .arg(port)
-                       .arg(vod)
-                       .toUtf8());
-        conf.close();
-
-        nginx.start("nginx", {"-p", folder.path(), "-e", folder.filePath("error.log"), "-c", conf.fileName()});
-        QTcpSocket probe;
-        const bool listening = support::eventually(
-            [&] {
-                if (!nginx.running())
-                    return true;
-                probe.abort();
-                probe.connectToHost(QHostAddress::LocalHost, port);
-                return probe.waitForConnected(100);
-            },
-            20s);
-        probe.abort();
-        ASSERT_TRUE(listening && nginx.running())
-            << "nginx did not start: " << nginx.output().toStdString() << errorLog().toStdString();
+        application vod { play %1/vod; })");
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
-    QString errorLog() const
-    {
-        QFile log(folder.filePath("error.log"));
-        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
-    }
+    QString errorLog() const { return nginx.errorLog(); }
 
-    QString url(const QString& application) const
-    {
-        return QStringLiteral("rtmp://127.0.0.1:%1/%2").arg(port).arg(application);
-    }
+    QString url(const QString& application) const { return nginx.url(application); }
 
     void connect(rtmp::Connection& connection, const QString& application)
     {
@@ -113,9 +59,7 @@ rtmp {
         return last.has_value();
     }
 
-    QTemporaryDir folder;
-    quint16 port = 0;
-    Child nginx;
+    support::Nginx nginx;
 };
 
 /// Sends an FLV file's tags on a published stream as fast as they would play, over and over.

@@ -145,6 +145,7 @@ ZELVO_BENCH("media", [] {
         gaps.push_back(times.pictureMs - times.keyFrameMs);
     }
     std::vector<double> own;
+    own.reserve(3);
     for (int i = 0; i < 3; ++i)
         own.push_back(playbackFirstPicture(*file));
     bench::report("media", QStringLiteral("connection to first picture from the stand-in media server: %1 ms; the "

@@ -20,25 +20,10 @@ using services::CustomerServices;
 
 namespace {
 
-/// The stand-ins that the billing scenes ask, once for the whole gallery.
-void standIns()
-{
-    static const auto servers = [] {
-        auto made = std::make_unique<demo::Servers>();
-        for (const auto& [name, value] : made->clientEnvironment())
-            qputenv(name.constData(), value);
-        services::Config::reset();
-        services::Config::GLOBAL_PATH = made->globalHost() + "/global/";
-        services::Config::SUBSCRIPTION_SERVER = made->globalHost() + "/api106/";
-        return made;
-    }();
-    Q_UNUSED(servers);
-}
-
 /// The plans and providers of the stand-ins, as the subscription gate fetches them.
 void fetchPlans(bool purchases = false)
 {
-    standIns();
+    Context::servers();
     auto& service = CustomerServices::getInstance();
     bool arrived = false;
     const auto connection =
@@ -122,7 +107,7 @@ ZELVO_SCENE("SubscriptionDialog.subscribeCompleted", [](Context& scene) {
 });
 
 ZELVO_SCENE("SubscriptionDialog.hostileForm", [](Context& scene) {
-    standIns();
+    Context::servers();
     auto& dialog = openOver<component::SubscriptionDialog>(scene);
     QString fields = "[";
     for (int i = 0; i < 300; ++i)
@@ -219,7 +204,7 @@ namespace {
 template <class View>
 View& packages(Context& scene)
 {
-    standIns();
+    Context::servers();
     auto& service = CustomerServices::getInstance();
     if (service.packageTypeList().empty()) {
         service.getPackageTypeList();
@@ -239,7 +224,7 @@ View& packages(Context& scene)
 template <class View>
 View& paymentTypes(Context& scene, int chosen)
 {
-    standIns();
+    Context::servers();
     auto& service = CustomerServices::getInstance();
     if (service.paymentTypeList().empty()) {
         service.getPaymentTypeList();

@@ -17,7 +17,6 @@
 #include "support/Waiting.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 using gallery::Context;
 
@@ -25,24 +24,6 @@ namespace {
 
 /// Whether the next screen placed keeps the customer that the scene logged in.
 bool keepCustomer = false;
-
-/// The stand-ins, started once for every scene of the run, with the client's settings pointed at them.
-demo::Servers& standIns()
-{
-    static demo::Servers* servers = [] {
-        static QTemporaryDir home;
-        if (qEnvironmentVariableIsEmpty("ZELVO_HOME"))
-            qputenv("ZELVO_HOME", home.path().toUtf8());
-        auto* made = new demo::Servers; // lives as long as the run
-        for (const auto& [name, value] : made->clientEnvironment())
-            qputenv(name.constData(), value);
-        services::Config::reset();
-        services::Config::GLOBAL_PATH = made->globalHost() + "/global/";
-        services::Config::SUBSCRIPTION_SERVER = made->globalHost() + "/api106/";
-        return made;
-    }();
-    return *servers;
-}
 
 void waitFor(const std::function<bool()>& condition)
 {
@@ -61,7 +42,7 @@ void letPicturesIn(int milliseconds = 700)
 template <class T>
 T& place(Context& scene)
 {
-    standIns();
+    Context::servers();
     // A scene shows a guest unless it logged in itself: what other scenes stored stays out.
     if (!std::exchange(keepCustomer, false))
         core::UserActivity::getInstance().saveCustomer(nullptr);
@@ -131,7 +112,7 @@ component::SNVideoList& partnerList(Context& scene)
 
 component::BuyDialog& purchase(Context& scene)
 {
-    standIns();
+    Context::servers();
     auto& dialog = scene.make<component::BuyDialog>();
     dialog.open(&scene.owner());
     auto content = std::make_shared<model::Content>();
@@ -175,10 +156,10 @@ ZELVO_SCENE("VodView.searchResultState", [](Context& scene) {
 });
 
 ZELVO_SCENE("VodView.busy", [](Context& scene) {
-    standIns().http().setFault("/api303/vod/content_vod_list", {demo::Fault::Silent});
+    Context::servers().http().setFault("/api303/vod/content_vod_list", {demo::Fault::Silent});
     place<component::VodView>(scene);
     scene.settle();
-    standIns().http().setFault("/api303/vod/content_vod_list", {});
+    Context::servers().http().setFault("/api303/vod/content_vod_list", {});
 });
 
 ZELVO_SCENE("VodViewDetail", [](Context& scene) { openDetail(scene); });
@@ -206,7 +187,7 @@ ZELVO_SCENE("VodChannelViewDetail", [](Context& scene) {
     auto& view = browser(scene);
     auto channel = std::make_shared<model::Content>();
     channel->content_type("channel");
-    channel->content_id(QString::fromStdString(standIns().library().vodChannels().at(0)["channel_id"]));
+    channel->content_id(QString::fromStdString(Context::servers().library().vodChannels().at(0)["channel_id"]));
     view.vodDetail(channel);
     auto* detail = view.channelDetailComponent();
     waitFor([detail] { return detail->currentState() == "default"; });
