@@ -40,6 +40,13 @@ QString hoursMinutesSeconds(double seconds)
         .arg(whole % 60, 2, 10, QChar('0'));
 }
 
+/// The name of the resolution that the main player plays, for the control bar.
+QString playingResName(const media::PlayerView& player)
+{
+    const auto& list = player.resList();
+    return list && list->holds(player.resListIdx()) ? list->at(player.resListIdx())->res_name() : QString();
+}
+
 } // namespace
 
 void MainController::remoteEventListener()
@@ -96,8 +103,10 @@ void MainController::playerControlEventListener()
     });
     connect(bar.btnContentDetail(), &ui::Button::clicked, this, [this] { contentDetail(); });
 
-    connect(&player, &media::PlayerView::ChangeResolution, this,
-            [this, &player] { target_.settingComponent()->resOption()->selectedIndex(player.resListIdx()); });
+    connect(&player, &media::PlayerView::ChangeResolution, this, [this, &player] {
+        target_.settingComponent()->resOption()->selectedIndex(player.resListIdx());
+        target_.controlBar()->resName(playingResName(player));
+    });
     connect(&player, &media::PlayerView::playerEvent, this, [this, &player](const media::PlayerEvent& event) {
         if (event.type == media::PlayerEvent::PLAY) {
             onPlayerPlay(event.message);
@@ -154,6 +163,7 @@ void MainController::onPlayerPlay(const QVariantMap& message)
     player.isBtnStop(false);
     player.isBtnPlay(true);
     bar.mode(player.mode());
+    bar.resName(playingResName(player));
     component::Setting& setting = *target_.settingComponent();
     setting.setResolutions(player.resList() ? player.resList()->items() : QList<std::shared_ptr<model::Res>>{});
     setting.resOption()->selectedIndex(player.resListIdx());

@@ -15,9 +15,11 @@ Rectangle {
     border.color: Theme.stroke
     clip: true
 
+    // The small window shows the whole picture over its whole area, whatever its shape.
     VideoSurface {
         objectName: layout.screen.videoHolder.objectName
         anchors.fill: parent
+        keepShape: false
         playback: layout.screen.mainPlayback
     }
 

@@ -246,15 +246,8 @@ void PlayerView::seekBarChangeEnd(double seconds)
 
 void PlayerView::onTryReconnectTimer()
 {
-    if (connection_ && !connection_->isConnected() && !isBtnStop()) {
-        const auto res = currentRes();
-        if (res) {
-            connectionUrl_ = res->connection_url();
-            drop(bridgeStream_);
-            newConnection(connectionUrl_);
-        }
-        return;
-    }
+    if (connection_ && !connection_->isConnected() && !isBtnStop())
+        return connectToResolution();
     _tryReconnectTimer.stop();
     disconnect(&_tryReconnectTimer, &base::Timer::ticked, this, &PlayerView::onTryReconnectTimer);
 }

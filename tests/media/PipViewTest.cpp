@@ -14,7 +14,7 @@ using PipWindow = playertest::PlayerTest;
 
 TEST_F(PipWindow, PlaysMutedOverANewConnectionEachTime)
 {
-    support::Stage stage({640, 360});
+    support::Stage stage({640, 480}); // squarer than the picture
     PipView pip;
     stage.show(pip);
     QSignalSpy connected(&servers.media(), &demo::MediaServer::clientConnected);
@@ -32,6 +32,9 @@ TEST_F(PipWindow, PlaysMutedOverANewConnectionEachTime)
     play("105");
     EXPECT_EVENTUALLY(
         looksLike(colourAt(stage.window().grabWindow(), 0.1, 0.3), QColor(demo::DemoMedia::channelColour("105"))));
+    EXPECT_TRUE(
+        looksLike(colourAt(stage.window().grabWindow(), 0.1, 0.97), QColor(demo::DemoMedia::channelColour("105"))))
+        << "the picture takes the whole window, not fitted to its shape";
     EXPECT_EQ(pip.soundLevel(), 0);
     EXPECT_EQ(pip.getPlayingInfo().items().at(10).toString(), "channel-105-360") << "the lowest resolution";
     rtmp::Connection* first = pip.connection();

@@ -202,7 +202,9 @@ TEST_F(TimedPlayer, ReconnectsEveryTenSecondsAfterTheServerDropsTheLine)
     EXPECT_EQ(player._netStreamStatus(), tr("closed"));
 
     const qsizetype starts = events.codes().count("playing:5");
-    pass(10s);
+    player.alert().message()->text("-");
+    clock.advance(10s);
+    EXPECT_EQ(player.alert().message()->text(), tr("connecting")) << "a reconnection connects as a play does";
     ASSERT_EVENTUALLY(events.codes().count("playing:5") == starts + 1);
     pass(10s);
     EXPECT_FALSE(player._tryReconnectTimer.running()) << "the tick after the reconnection ends the timer";

@@ -22,6 +22,15 @@ void VideoSurface::setPlayback(Playback* playback)
     emit playbackChanged();
 }
 
+void VideoSurface::setKeepShape(bool keep)
+{
+    if (keepShape_ == keep)
+        return;
+    keepShape_ = keep;
+    update();
+    emit keepShapeChanged();
+}
+
 void VideoSurface::takeFrame()
 {
     frame_ = playback_ ? playback_->frame() : QImage();
@@ -61,7 +70,8 @@ QSGNode* VideoSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         node->setSourceRect(QRectF(QPointF(), frame_.size()));
     }
     node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-    const QSizeF fitted = QSizeF(frame_.size()).scaled(size(), Qt::KeepAspectRatio);
+    const QSizeF fitted =
+        QSizeF(frame_.size()).scaled(size(), keepShape_ ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
     node->setRect(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted));
     return node;
 }

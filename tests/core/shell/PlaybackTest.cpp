@@ -180,6 +180,15 @@ TEST_F(PlaybackTest, TheBarsButtonsDriveThePlayerAndALostLineReconnectsUntilASto
     startClient();
     controller().play(channelRecord("102"));
     ASSERT_EVENTUALLY(bar().isPlay());
+    // The bar names the resolution that plays, and follows a switch.
+    const auto resNameAt = [&](int index) { return player().resList()->at(index)->res_name().left(4); };
+    EXPECT_EQ(bar().resName(), resNameAt(player().resListIdx()));
+    EXPECT_FALSE(bar().resName().isEmpty());
+    const int played = player().resListIdx();
+    player().resListIdx(0);
+    emit player().ChangeResolution();
+    EXPECT_EQ(bar().resName(), resNameAt(0));
+    player().resListIdx(played);
 
     stage.tap("btnPause");
     EXPECT_TRUE(bar().isPause());
