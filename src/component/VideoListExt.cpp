@@ -1,6 +1,7 @@
 #include "component/VideoListExt.h"
 
 #include "component/CatalogueDialogs.h"
+#include "component/account/AccountHandOver.h"
 #include "component/kit/MainView.h"
 #include "component/kit/VirtualKeyboardGbl.h"
 #include "core/UserActivity.h"
@@ -250,8 +251,10 @@ void VideoListExt::subscribeVodDialog(int type)
                 connect(dialog, &ui::Popup::closed, dialog, &QObject::deleteLater);
                 SignalRelay::connect(dialog, "OnDialogSubscriptionSucceed()", dialog, [this, type] {
                     playNow(type);
-                    if (kit::MainView* shown = kit::mainControllerView(this))
+                    if (kit::MainView* shown = kit::mainControllerView(this)) {
                         shown->playerControl().show(true);
+                        AccountHandOver::startMessenger(shown);
+                    }
                 });
                 dialog->open(over, true);
                 dialog->setCurrentState("paymentprovider");

@@ -188,6 +188,10 @@ void MainController::accountHandOverListener()
         if (messenger::IndexView* panel = target_.chatComponent(); panel && mine(view))
             panel->tabMenu();
     });
+    connect(&handOver, &AccountHandOver::messengerStartWanted, this, [this, mine](kit::MainView* view) {
+        if (messenger::IndexView* panel = target_.chatComponent(); panel && mine(view))
+            panel->initializeChatComponent();
+    });
     // A page outside the main view logs the messenger in too; only the panel's news needs the view.
     connect(&handOver, &AccountHandOver::messengerLoginWanted, this,
             [this, mine](kit::MainView* view, model::Customer* customer) {

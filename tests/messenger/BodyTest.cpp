@@ -108,6 +108,8 @@ TEST(MessengerText, PictureAddressesTakeTheSizeInTheFileName)
     const std::pair<const char*, QString> cases[] = {
         {"abc.jpg", base + "abc-100x100.jpg"},
         {"abc", base + "abc"},
+        {".jpg", base + "-100x100.jpg"},
+        {"see http://cdn.test/p.png", "see http://cdn.test/p-100x100.png"},
         {"http://cdn.test/p.png", "http://cdn.test/p-100x100.png"},
         {"https://cdn.test/x/p.png", "https://cdn.test/x/p-100x100.png"},
         {"https://cdn.example.test/picture", "https://cdn.example.test/picture"},

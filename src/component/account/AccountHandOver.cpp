@@ -35,4 +35,10 @@ void AccountHandOver::messengerChangePassword(const QString& oldPassword, const 
     emit instance().messengerPasswordChanged(oldPassword, newPassword);
 }
 
+void AccountHandOver::startMessenger(kit::MainView* view)
+{
+    if (view)
+        emit instance().messengerStartWanted(view);
+}
+
 } // namespace component

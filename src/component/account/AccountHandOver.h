@@ -10,7 +10,8 @@ Q_DECLARE_METATYPE(kit::MainView*)
 
 namespace component {
 
-/// Where the account and settings screens hand on to the parts of the main view and to the messenger: each
+/// Where the account and settings screens, and the product list after a purchase, hand on to the parts of the
+/// main view and to the messenger: each
 /// moment has one call here, whose signal the main view and the messenger answer. A null view means that the
 /// screen stands outside the main view, and nothing is asked of it.
 class AccountHandOver : public QObject {
@@ -29,6 +30,8 @@ public:
     static void messengerLogin(kit::MainView* view, model::Customer& customer);
     /// The messenger account takes the new password, when it has a stored user.
     static void messengerChangePassword(const QString& oldPassword, const QString& newPassword);
+    /// The messenger panel starts: after a subscription bought for a paid video.
+    static void startMessenger(kit::MainView* view);
 
 signals:
     void userMenuStale(kit::MainView* view);
@@ -37,6 +40,7 @@ signals:
     /// `customer` is the screen's record, for the time of the call.
     void messengerLoginWanted(kit::MainView* view, model::Customer* customer);
     void messengerPasswordChanged(const QString& oldPassword, const QString& newPassword);
+    void messengerStartWanted(kit::MainView* view);
 
 private:
     friend AccountHandOver& base::instance<AccountHandOver>();

@@ -15,6 +15,7 @@
 #include "messenger/proxy/local/GroupProxy.h"
 #include "messenger/proxy/local/InvitationProxy.h"
 #include "messenger/proxy/local/Tables.h"
+#include "messenger/utils/FunctionHelper.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -47,11 +48,6 @@ QString dateText(const QDateTime& time)
                              .arg(std::abs(offset) / 60, 2, 10, QChar('0'))
                              .arg(std::abs(offset) % 60, 2, 10, QChar('0'));
     return QLocale::c().toString(time, "ddd MMM dd HH:mm:ss") + ' ' + zone + ' ' + time.toString("yyyy");
-}
-
-bool isEmptyText(const QString& text)
-{
-    return text.trimmed().isEmpty();
 }
 
 } // namespace
@@ -606,7 +602,7 @@ void IndexView::onGroupCreateClicked()
 {
     const QString title = group_title()->text();
     const QString description = group_desc()->text();
-    if (isEmptyText(title) || isEmptyText(description))
+    if (FunctionHelper::StringIsEmpty(title) || FunctionHelper::StringIsEmpty(description))
         return;
     FriendGroupService::getInstance().createGroup(title, description);
 }
@@ -615,7 +611,7 @@ void IndexView::onGroupUpdateClicked()
 {
     const QString title = group_title()->text();
     const QString description = group_desc()->text();
-    if (isEmptyText(title) || isEmptyText(description))
+    if (FunctionHelper::StringIsEmpty(title) || FunctionHelper::StringIsEmpty(description))
         return;
     FriendGroupService::getInstance().updateGroup(selectedGroup_.value("group_id").toString(), title, description);
 }

@@ -27,11 +27,11 @@ QString StringUtil::thumbnailAddress(const QString& value)
 {
     if (value.isEmpty())
         return {};
-    const bool full = value.startsWith("http://") || value.startsWith("https://");
+    const bool full = value.contains("http://") || value.startsWith("https://");
     // Only the file name takes the suffix, never a dot of the host.
     const qsizetype nameStart = value.lastIndexOf(QChar(0x2f)) + 1;
     const qsizetype dot = value.lastIndexOf('.');
-    const QString resized = dot >= nameStart && dot > 0 ? insert(value, "-100x100", dot) : value;
+    const QString resized = dot >= nameStart ? insert(value, "-100x100", dot) : value;
     return full ? resized : APIService::PATH_MEDIA_MESSAGE_IMAGES_URL() + resized;
 }
 

@@ -12,7 +12,7 @@ public:
     /// `text` with `insertion` before `index`; an index outside the text gives it back unchanged.
     static QString insert(const QString& text, const QString& insertion, qsizetype index);
     /// The address of a message picture's small form: "-100x100" before the extension of the file name, and the
-    /// message-picture base in front of anything that is not a full http or https address.
+    /// message-picture base in front unless it holds "http://" or starts with "https://".
     static QString thumbnailAddress(const QString& value);
 };
 

@@ -1,9 +1,11 @@
 #include "component/VideoListExt.h"
 #include "CatalogueStage.h"
+#include "component/account/AccountHandOver.h"
 #include "services/CustomerServices.h"
 #include "services/ProductServices.h"
 #include "support/ManualClock.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -191,9 +193,13 @@ TEST_F(ProductList, FreeAndBoughtVideosPlayAtOnceAndPaidOnesAfterThePurchase)
     ASSERT_EVENTUALLY(vodtest::FakeVideoPurchase::made == 1);
     EXPECT_EQ(servers.http().receivedAt("purchase/provider").size(), 1);
     EXPECT_EQ(vodtest::FakeVideoPurchase::lastOrder.content, list.content());
+    QSignalSpy messengerStarts(&component::AccountHandOver::instance(),
+                               &component::AccountHandOver::messengerStartWanted);
     stage.tap("btnFakePay");
     ASSERT_EQ(main.plays().size(), 3);
     EXPECT_TRUE(main.plays()[2].pip()) << "bought from the picture-in-picture icon, played there";
+    ASSERT_EQ(messengerStarts.size(), 1) << "the messenger starts with the bought subscription";
+    EXPECT_EQ(messengerStarts[0][0].value<kit::MainView*>(), &main);
 
     holding({list.content()->content_id()});
     choose(free);

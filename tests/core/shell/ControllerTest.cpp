@@ -3,6 +3,7 @@
 #include "broadcast/core/BroadcastControllerView.h"
 #include "component/BuyDialog.h"
 #include "component/MenuList.h"
+#include "component/account/AccountHandOver.h"
 #include "component/account/LoginDialogFull.h"
 #include "component/billing/SubscriptionDialog.h"
 #include "component/billing/SubscriptionPaymentDialog.h"
@@ -577,6 +578,19 @@ TEST_F(WholeMessengerGateTest, TheDialogsLoginLogsTheMessengerInAndSaysWhyItFail
     ASSERT_EVENTUALLY(!panel.reconnect_message()->text().isEmpty());
     EXPECT_EQ(panel.reconnect_message()->text(), qtTrId("unalbetologintochatserver") + " : No chat today");
     EXPECT_TRUE(panel.reconnectContainer()->visible());
+}
+
+TEST_F(LoginGateTest, AVideoBoughtInTheProductListStartsTheMessengerPanel)
+{
+    servers.setCommercial(false);
+    startClient();
+    messenger::IndexView& panel = *view().chatComponent();
+    EXPECT_TRUE(panel.menuArray().empty()) << "nothing has started it yet";
+    component::AccountHandOver::startMessenger(nullptr);
+    EXPECT_TRUE(panel.menuArray().empty()) << "a screen outside the main view asks nothing";
+    component::AccountHandOver::startMessenger(&view());
+    ASSERT_EQ(panel.menuArray().size(), 1);
+    EXPECT_TRUE(panel.reconnectContainer()->visible()) << "started, without a messenger account";
 }
 
 TEST_F(LoginGateTest, BuyingWithoutACustomerAsksForALoginFirst)

@@ -311,4 +311,28 @@ TEST_F(Panel, AMessageThatCouldNotBeSentStaysInItsField)
     EXPECT_TRUE(conversation->listChat().isEmpty());
 }
 
+TEST_F(Panel, TheGroupFormStopsOnlyAtAnEmptyTextOrALoneBlank)
+{
+    ASSERT_NO_FATAL_FAILURE(logInClient());
+    ASSERT_NO_FATAL_FAILURE(start());
+    panel->onTAbClicked(2);
+    stage.settle();
+    stage.tap("btnCreateGroup");
+    const auto fill = [&](const char* field, const QString& text) {
+        stage.tap(field);
+        ASSERT_NO_FATAL_FAILURE(typeOnKeyboard(panel, text));
+        ASSERT_NO_FATAL_FAILURE(tapIn(panel, "btnDone"));
+    };
+    const QString path = APIService::PATH_GROUP_CREATE + me()->account_id();
+
+    ASSERT_NO_FATAL_FAILURE(fill("group_title", " "));
+    ASSERT_NO_FATAL_FAILURE(fill("group_desc", "Fridays"));
+    stage.tap("btnGroupAction");
+    // Two blanks are a title for the client; a lone blank, like no text, is not.
+    ASSERT_NO_FATAL_FAILURE(fill("group_title", "  "));
+    stage.tap("btnGroupAction");
+    ASSERT_EVENTUALLY(servers.http().receivedAt(path).size() == 1);
+    EXPECT_EQ(servers.http().receivedAt(path).first().fields.value("group_title"), "  ");
+}
+
 } // namespace
