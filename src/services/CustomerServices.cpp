@@ -30,15 +30,25 @@ CustomerServices& CustomerServices::getInstance()
     return base::instance<CustomerServices>();
 }
 
-void CustomerServices::send(const QString& url, util::Params& params, Apply apply)
+void CustomerServices::send(const QString& url, util::Params& params, Apply apply, std::function<void()> ended)
 {
+    if (!ended)
+        ended = [] {};
     sendServiceRequest(
-        this, url, params, std::move(apply),
-        [this](const QString&, int status) {
+        this, url, params,
+        [apply = std::move(apply), ended](const json::Value& answer) {
+            ended();
+            apply(answer);
+        },
+        [this, ended](const QString&, int status) {
+            ended();
             emit HTTPError();
             qCDebug(debugLog).noquote() << "Http Request had an error: " + QString::number(status);
         },
-        [this] { emit HTTPMalformed(); });
+        [this, ended] {
+            ended();
+            emit HTTPMalformed();
+        });
 }
 
 void CustomerServices::sendPassingFault(const QString& url, util::Params& params, Apply apply)

@@ -89,7 +89,7 @@ public:
     void getPaymentTypeList();
     /// On the package API.
     void savePaymentMethod(util::Params& params);
-    /// Appends the rows of every successful answer.
+    /// Appends the rows of every successful answer; sends nothing while its own request is on its way.
     void getPackageTypeList(const model::Customer* customer = nullptr, int limit = 1, int offset = 0);
     /// Buys a package; its answer replaces the entry at `index` of the package list, when there is one.
     void buyPackage(util::Params& params, int index);
@@ -185,8 +185,9 @@ private:
     CustomerServices() = default;
 
     using Apply = std::function<void(const json::Value&)>;
-    /// Sends by the common shape; a failure emits `HTTPError`.
-    void send(const QString& url, util::Params& params, Apply apply);
+    /// Sends by the common shape; a failure emits `HTTPError`. `ended` runs first at whichever outcome comes, a
+    /// dropped answer included.
+    void send(const QString& url, util::Params& params, Apply apply, std::function<void()> ended = {});
     /// Sends by the common shape; a failure is passed on as `fault`.
     void sendPassingFault(const QString& url, util::Params& params, Apply apply);
 
@@ -224,6 +225,8 @@ private:
     std::shared_ptr<model::PackageType> packageType_;
     model::RecordList<model::PaymentType> paymentTypeList_;
     model::RecordList<model::PackageType> packageTypeList_;
+    /// A package request is on its way: its answer appends, so a second one would list every package twice.
+    bool packageListAsked_ = false;
     model::RecordList<model::ProviderService> providerServiceList_;
     Entries customerHistoryList_;
     Entries transactionHistoryList_;

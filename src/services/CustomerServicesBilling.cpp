@@ -141,18 +141,25 @@ void CustomerServices::savePaymentMethod(util::Params& params)
 
 void CustomerServices::getPackageTypeList(const model::Customer*, int, int)
 {
+    if (packageListAsked_)
+        return; // the answer under way fills the list for every view
+    packageListAsked_ = true;
     // The package views page by the limit and the offset, but the service answers the first ten rows each time.
     const QString url = Config::BASE_PATH + "package/package_list?id=" + encoded(Config::PACKAGE_ACCOUNT_EMAIL) +
                         "&start_row=0&limit=10&package_type=" + encoded("0,1");
     util::Params params;
-    send(url, params, [this](const json::Value& answer) {
-        qCDebug(debugLog).noquote() << loggable(answer);
-        if (textOf(answer, "rcode") == "OK")
-            packageTypeList_.append(model::RecordList<model::PackageType>::build(json::member(answer, "package_list")));
-        else
-            message(textOf(answer, "message"));
-        emit HTTPCompleted();
-    });
+    send(
+        url, params,
+        [this](const json::Value& answer) {
+            qCDebug(debugLog).noquote() << loggable(answer);
+            if (textOf(answer, "rcode") == "OK")
+                packageTypeList_.append(
+                    model::RecordList<model::PackageType>::build(json::member(answer, "package_list")));
+            else
+                message(textOf(answer, "message"));
+            emit HTTPCompleted();
+        },
+        [this] { packageListAsked_ = false; });
     emit HTTPProcessing();
 }
 

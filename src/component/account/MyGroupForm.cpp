@@ -32,6 +32,9 @@ bool MyGroupForm::ticked(const QVariant& entry)
     if (!fields.contains("selected"))
         return true;
     const QVariant selected = fields.value("selected");
+    // Only 0 in one of its forms leaves a group; null is not among them.
+    if (selected.isNull() && selected.typeId() != QMetaType::QString)
+        return true;
     if (selected.typeId() == QMetaType::Bool)
         return selected.toBool();
     const QString text = selected.toString().trimmed();

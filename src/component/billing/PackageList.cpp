@@ -4,17 +4,6 @@ namespace component {
 
 using services::CustomerServices;
 
-namespace {
-
-/// Whether a package request is on its way, for every package view of the process.
-bool& requestUnderWay()
-{
-    static bool underWay = false;
-    return underWay;
-}
-
-} // namespace
-
 PackageList::PackageList(QObject* parent) : QObject(parent)
 {
     packageTypeList()->setModel(&CustomerServices::getInstance().packageTypeList());
@@ -38,15 +27,6 @@ void PackageList::load()
             progressIndicator()->show(false);
             message(qtTrId("cannotconnecttoserver"));
         });
-    if (requestUnderWay())
-        return; // its answer fills the list that this view shows too
-    requestUnderWay() = true;
-    static const bool followed = [&service] {
-        for (auto signal : {&CustomerServices::HTTPCompleted, &CustomerServices::HTTPError})
-            QObject::connect(&service, signal, &service, [] { requestUnderWay() = false; });
-        return true;
-    }();
-    Q_UNUSED(followed);
     service.getPackageTypeList(customer_.get(), 1, 0);
 }
 

@@ -99,8 +99,6 @@ QVariantMap SubscriptionForm::planRow(int index) const
     if (!plan)
         return {};
     const bool current = isCurrent(*plan);
-    const QString validity =
-        qtTrId(plan->active_days() == "1" ? "activefor" : "activefordays").arg(plan->active_days());
     return {
         {"rowNumber", QString::number(index + 1)},
         {"product_name", plan->product_name()},

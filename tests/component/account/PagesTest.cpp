@@ -103,6 +103,24 @@ TEST_F(PagesTest, GroupTicksFollowTapsAtOnce)
     EXPECT_TRUE(component::MyGroupForm::ticked(QVariantMap{})) << "an entry without the key shows its tick";
 }
 
+TEST_F(PagesTest, AGroupWhoseMembershipIsNullShowsItsTickAndATapLeavesIt)
+{
+    logIn("viewer@zelvo.test", "zelvo-demo-1");
+    answerWith("/api303/customer/mygroup_list",
+               R"({"group_list":[{"customer_category_id":"7","category_name":"News","selected":null}]})");
+    component::MyGroupForm page;
+    show(page);
+    page.init();
+    ASSERT_EVENTUALLY(service().myGroupList().size() == 1);
+    stage.settle();
+    EXPECT_TRUE(support::Stage::find("checked", *row(0))->isVisible()) << "null is not 0";
+    servers.http().forget();
+    stage.tap("row0");
+    EXPECT_FALSE(support::Stage::find("checked", *row(0))->isVisible());
+    ASSERT_EVENTUALLY(servers.http().receivedAt("customer/remove_mygroups").size() == 1);
+    EXPECT_TRUE(servers.http().receivedAt("customer/add_mygroups").empty());
+}
+
 TEST_F(PagesTest, TransactionsAskForTheSummaryThenTheHistory)
 {
     logIn("viewer@zelvo.test", "zelvo-demo-1");

@@ -180,6 +180,48 @@ TEST_F(Pages, PackagesAreAskedForOnceAndBuyChangesNothing)
     EXPECT_EQ(service().packageTypeList().size(), listed);
 }
 
+TEST_F(Pages, OnlyThePackageRequestItselfDecidesWhetherAnotherGoesOut)
+{
+    const QString packages = "/api303/package/package_list";
+    // Another customer request failing while the packages are on their way lets no second request out.
+    servers.http().setFault(packages, {demo::Fault::Late, std::chrono::milliseconds(300), {}});
+    servers.http().setFault("/api303/customer/login", {demo::Fault::Failing});
+    auto* first = new component::PackageDialog(&view);
+    first->open(&view);
+    stage.settle();
+    QSignalSpy failed(&service(), &CustomerServices::HTTPError);
+    util::Params login{{"email", "viewer@zelvo.test"}, {"password", "zelvo-demo-1"}};
+    service().login(login);
+    ASSERT_EVENTUALLY(!failed.empty());
+    auto* second = new component::PackageDialog(&view);
+    second->open(&view);
+    stage.settle();
+    ASSERT_EVENTUALLY(!service().packageTypeList().empty());
+    support::processEvents();
+    EXPECT_EQ(servers.http().receivedAt("package/package_list").size(), 1);
+    const int listed = service().packageTypeList().size();
+    first->close();
+    second->close();
+
+    // An answer that cannot be read ends the request too: the next view asks again.
+    service().packageTypeList().clear();
+    servers.http().forget();
+    servers.http().setFault(packages, {demo::Fault::Wrong, {}, "<html>busy</html>"});
+    QSignalSpy dropped(&service(), &CustomerServices::HTTPMalformed);
+    auto* third = new component::PackageDialog(&view);
+    third->open(&view);
+    stage.settle();
+    ASSERT_EVENTUALLY(!dropped.empty());
+    third->close();
+    servers.http().setFault(packages, {});
+    auto* fourth = new component::PackageDialog(&view);
+    fourth->open(&view);
+    stage.settle();
+    ASSERT_EVENTUALLY(service().packageTypeList().size() == listed);
+    EXPECT_EQ(servers.http().receivedAt("package/package_list").size(), 2);
+    fourth->close();
+}
+
 TEST_F(Pages, PaymentMethodsShowTheCardFormAndKeepWhatWasTyped)
 {
     auto& page = place<component::PaymentTypeForm>();
