@@ -455,7 +455,8 @@ void MainController::remotePlay(const QVariantMap& message, bool pictureInPictur
     };
     auto channel = record.operator()<model::Channel>("channel");
     auto program = record.operator()<model::Program>("program");
-    const int index = static_cast<int>(message.value("playListIdx").toDouble());
+    // A peer's number may be anything: it truncates and wraps as a record's integer does, never overflowing.
+    const int index = model::detail::readInteger(json::Value(message.value("playListIdx").toDouble()));
     const double seek = message.value("seekTime").toDouble();
     if (pictureInPicture)
         playPip(std::move(channel), std::move(program), index, seek);
