@@ -112,8 +112,6 @@ public:
     void openVodDetail(const model::Content& content);
     void openChannelDetail(const model::Channel& channel);
     void showMiscellaneous(const QString& pageId);
-    /// "language", "videoFormat", "feedback", "payment" or "package".
-    void openDialog(const QString& name);
     void openLanguageDialog();
     void openVideoFormatDialog();
     void openFeedbackDialog();
