@@ -27,13 +27,13 @@ namespace model {
 class Customer;
 }
 namespace ui {
+class HardwareKeys;
 class Popup;
-}
+} // namespace ui
 
 namespace core {
 
 class MainControllerView;
-class HardwareKeys;
 
 /// The controller of the main screen, one per main view. It takes over the device's keys and launch links, gates
 /// playback behind login and subscription, hands play requests to the players, moves the view between its states
@@ -112,8 +112,6 @@ public:
     void openVodDetail(const model::Content& content);
     void openChannelDetail(const model::Channel& channel);
     void showMiscellaneous(const QString& pageId);
-    /// "language", "videoFormat", "feedback", "payment" or "package".
-    void openDialog(const QString& name);
     void openLanguageDialog();
     void openVideoFormatDialog();
     void openFeedbackDialog();
@@ -179,7 +177,7 @@ private:
     std::unique_ptr<component::Alert> alert_;
     std::unique_ptr<component::AlertDialog> alertDialog_;
     std::shared_ptr<model::Apps> apps_;
-    std::unique_ptr<HardwareKeys> keys_;
+    std::unique_ptr<ui::HardwareKeys> keys_;
 
     bool gateHolds_ = false;
     base::Wait subscriptionWait_;

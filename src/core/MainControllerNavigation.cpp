@@ -220,20 +220,6 @@ void MainController::openOver(ui::Popup& dialog)
     connect(&dialog, &ui::Popup::closed, &dialog, &QObject::deleteLater);
 }
 
-void MainController::openDialog(const QString& name)
-{
-    if (name == "language")
-        openLanguageDialog();
-    else if (name == "videoFormat")
-        openVideoFormatDialog();
-    else if (name == "feedback")
-        openFeedbackDialog();
-    else if (name == "payment")
-        openPaymentDialog();
-    else if (name == "package")
-        openPackageDialog();
-}
-
 void MainController::openLanguageDialog()
 {
     auto* dialog = openPopup<component::LanguageDialog>();

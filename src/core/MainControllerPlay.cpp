@@ -10,6 +10,7 @@
 #include "media/RemoteServices.h"
 #include "services/AppsServices.h"
 #include "services/Config.h"
+#include "util/StringUtil.h"
 
 #include <QJsonDocument>
 
@@ -28,16 +29,6 @@ int resolutionIndex(const media::StreamItem::Playlist* playList, int playListIdx
             index = std::max(last, 0);
     }
     return index;
-}
-
-/// Hours, minutes and seconds, with a full stop before the seconds: 1:02:03 is "01:02.03".
-QString hoursMinutesSeconds(double seconds)
-{
-    const int whole = std::max(0, static_cast<int>(seconds));
-    return QString("%1:%2.%3")
-        .arg(whole / 3600, 2, 10, QChar('0'))
-        .arg(whole / 60 % 60, 2, 10, QChar('0'))
-        .arg(whole % 60, 2, 10, QChar('0'));
 }
 
 /// The name of the resolution that the main player plays, for the control bar.
@@ -177,7 +168,7 @@ void MainController::onPlayerPlay(const QVariantMap& message)
         store.saveLastProgram(program.get());
     const double duration = message.value("duration").toDouble();
     bar.seekBar()->maximum(duration);
-    bar.seekBarEnd()->text(hoursMinutesSeconds(duration));
+    bar.seekBarEnd()->text(util::StringUtil::convertToHHMMSS(duration));
     bar.title(message.value("title").toString());
     const auto item = player.getContent();
     if (!item)
@@ -465,7 +456,8 @@ void MainController::remotePlay(const QVariantMap& message, bool pictureInPictur
     };
     auto channel = record.operator()<model::Channel>("channel");
     auto program = record.operator()<model::Program>("program");
-    const int index = static_cast<int>(message.value("playListIdx").toDouble());
+    // A peer's number may be anything: it truncates and wraps as a record's integer does, never overflowing.
+    const int index = model::detail::readInteger(json::Value(message.value("playListIdx").toDouble()));
     const double seek = message.value("seekTime").toDouble();
     if (pictureInPicture)
         playPip(channel, program, index, seek);

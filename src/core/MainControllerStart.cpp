@@ -1,19 +1,17 @@
 // The controller's start: the device take-over, the application picture, the control bar from the last channel,
 // the hardware keys, launch links and the quit question.
 #include "core/AreaWiring.h"
-#include "core/HardwareKeys.h"
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
 #include "core/UserActivity.h"
 #include "platform/base/Log.h"
 #include "platform/base/Timer.h"
-#include "platform/device/Device.h"
 #include "platform/device/KeepAwake.h"
 #include "platform/ui/Exit.h"
+#include "platform/ui/HardwareKeys.h"
 #include "services/AppsServices.h"
 #include "util/ScreenUtil.h"
 
-#include <QGuiApplication>
 #include <QQuickWindow>
 
 namespace core {
@@ -58,14 +56,18 @@ MainController::~MainController() = default;
 void MainController::nativeEnv()
 {
     device::keepAwake();
-    if (device::cpuArchitecture() != "ARM")
+    if (!ui::HardwareKeys::onArmDevice())
         return;
-    // Losing the focus is not deactivation; being suspended is.
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationSuspended)
-            ui::Exit::quit();
+    // Each key taken is kept from its default action.
+    keys_ = std::make_unique<ui::HardwareKeys>(nullptr, [this](ui::HardwareKeys::Key key) {
+        if (key == ui::HardwareKeys::Key::Back)
+            back();
+        else if (key == ui::HardwareKeys::Key::Home)
+            home();
+        return true;
     });
-    keys_ = std::make_unique<HardwareKeys>(HardwareKeys::Actions{[this] { back(); }, [this] { home(); }});
+    // Losing the focus is not deactivation; being suspended is.
+    connect(keys_.get(), &ui::HardwareKeys::deactivated, this, [] { ui::Exit::quit(); });
 }
 
 void MainController::loadAppsImage()

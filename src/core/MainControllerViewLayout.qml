@@ -139,9 +139,11 @@ Rectangle {
                 visible: layout.screen.statePanel === "contentDetailComponent"
                 Layout.fillHeight: true
                 Layout.preferredWidth: layout.panelWidth
-                ContentDetail {
-                    objectName: "contentDetailComponent"
+                Loader {
                     anchors.fill: parent
+                    active: layout.screen.statePanel === "contentDetailComponent"
+                            || layout.screen.visited("contentDetailState")
+                    sourceComponent: ContentDetail { objectName: "contentDetailComponent" }
                 }
             }
             Reveal {

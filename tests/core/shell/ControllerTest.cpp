@@ -698,5 +698,15 @@ TEST_F(ControllerTest, TheRemoteControlJoinsTheGroupOfTheMobileIdAndPlaysWhatItI
                     {"channel", QJsonObject{{"channel_id", "103"}}}});
     ASSERT_EVENTUALLY(lookups().size() == 2);
     EXPECT_EQ(lookups().last().fields.value("vcodec"), "flv");
+
+    // An index past any integer wraps as a record's would, instead of overflowing into nonsense.
+    neighbour.post({{"code", "remote.send.play"},
+                    {"sender", "neighbour"},
+                    {"timestamp", "3"},
+                    {"channel", QJsonObject{{"channel_id", "104"}, {"channel_type_id", 2}}},
+                    {"playListIdx", 4294967296.7},
+                    {"seekTime", 0}});
+    ASSERT_EVENTUALLY(player().channel() && player().channel()->channel_id() == "104");
+    EXPECT_EQ(player().playListIdx(), 0);
     neighbour.leave();
 }

@@ -260,7 +260,7 @@ TEST_F(MainViewTest, TheLookupClimbsAtMostFourDocuments)
 TEST_F(MainViewTest, AChosenLanguageRepeatsTheStartCallWithTheRecordsIds)
 {
     startClient();
-    controller().openDialog("language");
+    controller().openLanguageDialog();
     auto* dialog = view().findChild<component::LanguageDialog*>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->size(), view().size());

@@ -114,13 +114,20 @@ TEST_F(PlaybackTest, TheContentDetailShowsWhatTheMainPlayerPlays)
     startClient();
     controller().play(channelRecord("101"));
     ASSERT_EVENTUALLY(player().getContent());
+    EXPECT_FALSE(view().contentDetailComponent()) << "no panel before its state";
     stage.tap("btnContentDetail");
     EXPECT_EQ(view().currentState(), "contentDetailState");
-    const auto* detail = view().item()->findChild<component::ContentDetail*>();
-    ASSERT_NE(detail, nullptr);
+    const auto* detail = view().contentDetailComponent();
+    ASSERT_NE(detail, nullptr) << "made in the same step";
     EXPECT_EQ(detail->content(), player().getContent());
     ASSERT_NE(detail->productList()->model(), nullptr);
     EXPECT_EQ(detail->productList()->model()->rowCount(), 1);
+
+    // Leaving the state keeps the panel with its data for the next entry.
+    stage.tap("mainPlayer");
+    EXPECT_EQ(view().currentState(), "default");
+    EXPECT_EQ(view().contentDetailComponent(), detail);
+    EXPECT_EQ(detail->content(), player().getContent());
 }
 
 TEST_F(PlaybackTest, AVideoSetsTheSeekBarTitleAndTickerWhoseTapOpensThatItemsPage)
