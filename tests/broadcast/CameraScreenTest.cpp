@@ -6,8 +6,10 @@
 #include "broadcast/services/ContentServices.h"
 #include "demo/media/MediaPeer.h"
 
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 
 using cameratest::looksLike;
 using cameratest::middle;
@@ -56,6 +58,37 @@ TEST_F(CameraScreen, StoredCustomerGoesStraightToTheCallService)
     auto& screen = openScreen();
     EXPECT_FALSE(screen.controller()->loginDialog());
     EXPECT_EVENTUALLY(online(viewer.email));
+}
+
+/// Counts the Back presses that reach it, as the main screen's key handlers, registered before the camera screen's.
+class EarlierBackHandler : public QObject {
+public:
+    EarlierBackHandler() { qApp->installEventFilter(this); }
+    ~EarlierBackHandler() override { qApp->removeEventFilter(this); }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && qobject_cast<QWindow*>(watched) &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            ++presses;
+        return false;
+    }
+};
+
+TEST_F(CameraScreen, BackOnADeviceClosesTheScreenAndStillReachesTheMainScreen)
+{
+    qputenv("ZELVO_DEVICE", "android");
+    EarlierBackHandler mainScreen;
+    storeCustomer(viewer);
+    auto& screen = openScreen();
+    stage.press(Qt::Key_Escape);
+    EXPECT_FALSE(screen.parentItem()) << "Back closes the camera screen";
+    EXPECT_EQ(mainScreen.presses, 1) << "the same press reaches the main screen's handlers";
+    stage.press(Qt::Key_Escape);
+    EXPECT_EQ(mainScreen.presses, 2);
+    qunsetenv("ZELVO_DEVICE");
 }
 
 TEST_F(CameraScreen, PlayingABroadcastMovesThePreviewToTheCorner)

@@ -40,7 +40,7 @@ void BroadcastController::deviceInit()
         case ui::HardwareKeys::Key::Back:
             std::exchange(keys_, nullptr)->deleteLater(); // this handler runs inside it
             view_.closeBroadcast();
-            return true;
+            return false; // the main screen's handlers take the same press
         case ui::HardwareKeys::Key::Home:
             ui::Exit::quit();
             return true;
