@@ -8,6 +8,7 @@
 #include "broadcast/manager/LanguageManager.h"
 #include "broadcast/services/TelephonyServices.h"
 #include "platform/base/Log.h"
+#include "platform/device/KeepAwake.h"
 #include "platform/ui/Exit.h"
 #include "platform/ui/HardwareKeys.h"
 #include "services/AppsServices.h"
@@ -33,6 +34,7 @@ void BroadcastController::deviceInit()
     if (!alert_)
         alert_ = new Alert(this);
     alert_->setSize(view_.size());
+    device::keepAwake();
     if (!ui::HardwareKeys::onArmDevice())
         return;
     keys_ = new ui::HardwareKeys(this, [this](ui::HardwareKeys::Key key) {
