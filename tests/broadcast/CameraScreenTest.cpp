@@ -126,6 +126,12 @@ TEST_F(CameraScreen, TheCatalogueListsEachCategoryAndItsPlayerChangesResolutionA
     ASSERT_EVENTUALLY(!list->message()->visible());
     ASSERT_EQ(contents.contentList()->size(), 1);
     stage.settle();
+    // The tab on show, tapped again, is no change: nothing is asked.
+    servers.http().forget();
+    stage.tap("categoryTab2");
+    EXPECT_FALSE(list->message()->visible());
+    QTest::qWait(200);
+    EXPECT_TRUE(servers.http().receivedAt("content/content_list").isEmpty());
     EXPECT_EQ(support::Stage::find("status", *stage.find("content0"))->property("text").toString(),
               "Duration : 00:00:08");
 
@@ -161,6 +167,11 @@ TEST_F(CameraScreen, TheCatalogueListsEachCategoryAndItsPlayerChangesResolutionA
     EXPECT_EQ(player.streamName, "content-b1-480");
     EXPECT_EQ(player.netStream(), stream);
     EXPECT_EVENTUALLY(player.playback()->videoSize().height() == 480);
+    // The resolution on show, tapped again, plays nothing anew.
+    QSignalSpy played(&player, &broadcast::Player::broadcastEvent);
+    stage.tap(support::Stage::find("res1", view));
+    QTest::qWait(300);
+    EXPECT_TRUE(played.empty());
 }
 
 TEST_F(CameraScreen, BroadcastGoesLiveWithItsTitleAndPlaysBack)
