@@ -6,6 +6,7 @@
 #include "broadcast/core/BroadcastControllerView.h"
 #include "broadcast/core/UserActivity.h"
 #include "broadcast/manager/LanguageManager.h"
+#include "broadcast/services/GeolocationServices.h"
 #include "broadcast/services/TelephonyServices.h"
 #include "platform/base/Log.h"
 #include "platform/device/KeepAwake.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/HardwareKeys.h"
 #include "services/AppsServices.h"
 #include "services/Config.h"
-#include "services/GeolocationServices.h"
 
 namespace broadcast {
 
@@ -58,7 +58,7 @@ void BroadcastController::init()
 {
     deviceInit();
     LanguageManager::instance().applySavedLanguage();
-    services::GeolocationServices::getInstance().startGeoTag();
+    GeolocationServices::getInstance().startGeoTag();
     auto& apps = services::AppsServices::getInstance();
     startSent_.begin().on(&apps, &services::AppsServices::HTTPProcessing, [this] {
         alert_->message()->text(LanguageManager::instance().getTranslation("pleasewait"));
