@@ -113,6 +113,7 @@ TEST_F(CameraScreen, TheCatalogueListsEachCategoryAndItsPlayerChangesResolutionA
     storeCustomer(viewer);
     auto& screen = openScreen();
     stage.tap("btnVideoList");
+    EXPECT_EQ(screen.soundEffect().source(), broadcast::BroadcastController::DING_SOUND) << "a toolbar tap dings";
     broadcast::VideoList* list = screen.channelListComponent();
     auto& contents = broadcast::ContentServices::getInstance();
     ASSERT_EVENTUALLY(contents.contentCategoryList()->size() == 4 && !list->message()->visible());
