@@ -1,7 +1,9 @@
 #include "CameraFixture.h"
+#include "broadcast/component/Alert.h"
 #include "broadcast/component/BroadcastDialog.h"
 #include "broadcast/component/LoginDialog.h"
 #include "broadcast/component/VideoList.h"
+#include "broadcast/manager/LanguageManager.h"
 #include "broadcast/media/PlayerView.h"
 #include "broadcast/services/ContentServices.h"
 #include "demo/media/MediaPeer.h"
@@ -89,6 +91,28 @@ TEST_F(CameraScreen, BackOnADeviceClosesTheScreenAndStillReachesTheMainScreen)
     stage.press(Qt::Key_Escape);
     EXPECT_EQ(mainScreen.presses, 2);
     qunsetenv("ZELVO_DEVICE");
+}
+
+TEST_F(CameraScreen, TheScreensOwnStartWaitsBusyTellsAFailureAndStillTakesTheNextAnswer)
+{
+    storeCustomer(viewer);
+    auto& screen = openScreen();
+    broadcast::BroadcastController& controller = *screen.controller();
+    auto& language = broadcast::LanguageManager::instance();
+    const QString globalPath = services::Config::GLOBAL_PATH;
+    services::Config::GLOBAL_PATH = "http://127.0.0.1:9/";
+    broadcast::UserActivity::getInstance().saveMobileId("");
+    controller.init();
+    EXPECT_TRUE(controller.alert().isOpen());
+    EXPECT_EQ(controller.alert().message()->text(), language.getTranslation("pleasewait"));
+    EXPECT_FALSE(controller.alert().btnClose()->visible());
+    ASSERT_EVENTUALLY(controller.alert().message()->text() == language.getTranslation("httprequesterror"));
+    EXPECT_TRUE(controller.alert().btnClose()->visible());
+    EXPECT_TRUE(broadcast::UserActivity::getInstance().getMobileId().isEmpty());
+    // The next answer of the start service still runs the start decision.
+    services::Config::GLOBAL_PATH = globalPath;
+    services::AppsServices::getInstance().auth({{"apps_id", "zelvo.test"}, {"version", "1.0"}, {"mobile_id", ""}});
+    EXPECT_EVENTUALLY(!broadcast::UserActivity::getInstance().getMobileId().isEmpty());
 }
 
 TEST_F(CameraScreen, PlayingABroadcastMovesThePreviewToTheCorner)

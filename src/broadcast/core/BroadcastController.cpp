@@ -65,12 +65,13 @@ void BroadcastController::init()
         alert_->open(&view_, false);
         alert_->btnClose()->show(false);
     });
-    startAnswered_.begin()
-        .on(&apps, &services::AppsServices::HTTPCompleted, [this] { onAppsHttpCompleted("completed"); })
-        .on(&apps, &services::AppsServices::HTTPError, [this] {
-            alert_->message()->text(LanguageManager::instance().getTranslation("httprequesterror"));
-            alert_->btnClose()->show(true);
-        });
+    // A failure is told once; the start decision still follows the next answer.
+    startFailed_.begin().on(&apps, &services::AppsServices::HTTPError, [this] {
+        alert_->message()->text(LanguageManager::instance().getTranslation("httprequesterror"));
+        alert_->btnClose()->show(true);
+    });
+    startAnswered_.begin().on(&apps, &services::AppsServices::HTTPCompleted,
+                              [this] { onAppsHttpCompleted("completed"); });
     apps.auth({{"apps_id", QCoreApplication::applicationName()},
                {"version", QCoreApplication::applicationVersion()},
                {"mobile_id", UserActivity::getInstance().getMobileId()}});
