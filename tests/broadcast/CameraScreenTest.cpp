@@ -1,13 +1,17 @@
 #include "CameraFixture.h"
+#include "broadcast/component/Alert.h"
 #include "broadcast/component/BroadcastDialog.h"
 #include "broadcast/component/LoginDialog.h"
 #include "broadcast/component/VideoList.h"
+#include "broadcast/manager/LanguageManager.h"
 #include "broadcast/media/PlayerView.h"
 #include "broadcast/services/ContentServices.h"
 #include "demo/media/MediaPeer.h"
 
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 
 using cameratest::looksLike;
 using cameratest::middle;
@@ -58,6 +62,59 @@ TEST_F(CameraScreen, StoredCustomerGoesStraightToTheCallService)
     EXPECT_EVENTUALLY(online(viewer.email));
 }
 
+/// Counts the Back presses that reach it, as the main screen's key handlers, registered before the camera screen's.
+class EarlierBackHandler : public QObject {
+public:
+    EarlierBackHandler() { qApp->installEventFilter(this); }
+    ~EarlierBackHandler() override { qApp->removeEventFilter(this); }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && qobject_cast<QWindow*>(watched) &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            ++presses;
+        return false;
+    }
+};
+
+TEST_F(CameraScreen, BackOnADeviceClosesTheScreenAndStillReachesTheMainScreen)
+{
+    qputenv("ZELVO_DEVICE", "android");
+    EarlierBackHandler mainScreen;
+    storeCustomer(viewer);
+    auto& screen = openScreen();
+    stage.press(Qt::Key_Escape);
+    EXPECT_FALSE(screen.parentItem()) << "Back closes the camera screen";
+    EXPECT_EQ(mainScreen.presses, 1) << "the same press reaches the main screen's handlers";
+    stage.press(Qt::Key_Escape);
+    EXPECT_EQ(mainScreen.presses, 2);
+    qunsetenv("ZELVO_DEVICE");
+}
+
+TEST_F(CameraScreen, TheScreensOwnStartWaitsBusyTellsAFailureAndStillTakesTheNextAnswer)
+{
+    storeCustomer(viewer);
+    auto& screen = openScreen();
+    broadcast::BroadcastController& controller = *screen.controller();
+    auto& language = broadcast::LanguageManager::instance();
+    const QString globalPath = services::Config::GLOBAL_PATH;
+    services::Config::GLOBAL_PATH = "http://127.0.0.1:9/";
+    broadcast::UserActivity::getInstance().saveMobileId("");
+    controller.init();
+    EXPECT_TRUE(controller.alert().isOpen());
+    EXPECT_EQ(controller.alert().message()->text(), language.getTranslation("pleasewait"));
+    EXPECT_FALSE(controller.alert().btnClose()->visible());
+    ASSERT_EVENTUALLY(controller.alert().message()->text() == language.getTranslation("httprequesterror"));
+    EXPECT_TRUE(controller.alert().btnClose()->visible());
+    EXPECT_TRUE(broadcast::UserActivity::getInstance().getMobileId().isEmpty());
+    // The next answer of the start service still runs the start decision.
+    services::Config::GLOBAL_PATH = globalPath;
+    services::AppsServices::getInstance().auth({{"apps_id", "zelvo.test"}, {"version", "1.0"}, {"mobile_id", ""}});
+    EXPECT_EVENTUALLY(!broadcast::UserActivity::getInstance().getMobileId().isEmpty());
+}
+
 TEST_F(CameraScreen, PlayingABroadcastMovesThePreviewToTheCorner)
 {
     storeCustomer(viewer);
@@ -80,6 +137,7 @@ TEST_F(CameraScreen, TheCatalogueListsEachCategoryAndItsPlayerChangesResolutionA
     storeCustomer(viewer);
     auto& screen = openScreen();
     stage.tap("btnVideoList");
+    EXPECT_EQ(screen.soundEffect().source(), broadcast::BroadcastController::DING_SOUND) << "a toolbar tap dings";
     broadcast::VideoList* list = screen.channelListComponent();
     auto& contents = broadcast::ContentServices::getInstance();
     ASSERT_EVENTUALLY(contents.contentCategoryList()->size() == 4 && !list->message()->visible());
@@ -93,6 +151,12 @@ TEST_F(CameraScreen, TheCatalogueListsEachCategoryAndItsPlayerChangesResolutionA
     ASSERT_EVENTUALLY(!list->message()->visible());
     ASSERT_EQ(contents.contentList()->size(), 1);
     stage.settle();
+    // The tab on show, tapped again, is no change: nothing is asked.
+    servers.http().forget();
+    stage.tap("categoryTab2");
+    EXPECT_FALSE(list->message()->visible());
+    QTest::qWait(200);
+    EXPECT_TRUE(servers.http().receivedAt("content/content_list").isEmpty());
     EXPECT_EQ(support::Stage::find("status", *stage.find("content0"))->property("text").toString(),
               "Duration : 00:00:08");
 
@@ -128,6 +192,11 @@ TEST_F(CameraScreen, TheCatalogueListsEachCategoryAndItsPlayerChangesResolutionA
     EXPECT_EQ(player.streamName, "content-b1-480");
     EXPECT_EQ(player.netStream(), stream);
     EXPECT_EVENTUALLY(player.playback()->videoSize().height() == 480);
+    // The resolution on show, tapped again, plays nothing anew.
+    QSignalSpy played(&player, &broadcast::Player::broadcastEvent);
+    stage.tap(support::Stage::find("res1", view));
+    QTest::qWait(300);
+    EXPECT_TRUE(played.empty());
 }
 
 TEST_F(CameraScreen, BroadcastGoesLiveWithItsTitleAndPlaysBack)

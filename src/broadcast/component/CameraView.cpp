@@ -85,7 +85,7 @@ void CameraView::dialogClosed(bool commit, const QVariant& data)
         return;
     const QVariantMap fields = data.toMap();
     core_.connectionUrl = services::Config::BROADCAST_SERVER;
-    core_.streamName = QString::number(QDateTime::currentMSecsSinceEpoch());
+    core_.streamName = QString::number(base::Clock::current().now().toMSecsSinceEpoch());
     core_.camera = CameraSetting::getInstance().camera();
     core_.mic = micSetting_ ? micSetting_->mic() : nullptr;
     core_.startBroadcast(fields.value("videoTitle").toString(), fields.value("contentCategoryId").toString());

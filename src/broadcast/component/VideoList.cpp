@@ -11,7 +11,11 @@ VideoList::VideoList()
     contentCategoryList()->setModel(contents.contentCategoryList().get());
     contentList()->setModel(contents.contentList().get());
     message()->show(false);
-    connect(contentCategoryList(), &ui::ListControl::chosen, this, [this] { loadSelected(); });
+    // A tap on the tab on show changes no selection and asks nothing.
+    connect(contentCategoryList(), &ui::ListControl::chosen, this, [this](int index) {
+        if (index != loadedTab_)
+            loadSelected();
+    });
 }
 
 void VideoList::completed()
@@ -31,9 +35,11 @@ void VideoList::completed()
 void VideoList::loadSelected()
 {
     auto& contents = ContentServices::getInstance();
-    const auto category = contents.contentCategoryList()->at(std::max(0, contentCategoryList()->selectedIndex()));
+    const int tab = std::max(0, contentCategoryList()->selectedIndex());
+    const auto category = contents.contentCategoryList()->at(tab);
     if (!category)
         return;
+    loadedTab_ = tab;
     message()->show(true);
     message()->text("Please Wait...");
     disconnect(contentsWaiting_);

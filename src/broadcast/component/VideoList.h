@@ -33,6 +33,8 @@ private:
 
     QMetaObject::Connection categoriesWaiting_;
     QMetaObject::Connection contentsWaiting_;
+    /// The tab whose contents were asked last.
+    int loadedTab_ = -1;
 };
 
 } // namespace broadcast

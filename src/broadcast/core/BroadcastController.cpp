@@ -6,13 +6,14 @@
 #include "broadcast/core/BroadcastControllerView.h"
 #include "broadcast/core/UserActivity.h"
 #include "broadcast/manager/LanguageManager.h"
+#include "broadcast/services/GeolocationServices.h"
 #include "broadcast/services/TelephonyServices.h"
 #include "platform/base/Log.h"
+#include "platform/device/KeepAwake.h"
 #include "platform/ui/Exit.h"
 #include "platform/ui/HardwareKeys.h"
 #include "services/AppsServices.h"
 #include "services/Config.h"
-#include "services/GeolocationServices.h"
 
 namespace broadcast {
 
@@ -33,6 +34,7 @@ void BroadcastController::deviceInit()
     if (!alert_)
         alert_ = new Alert(this);
     alert_->setSize(view_.size());
+    device::keepAwake();
     if (!ui::HardwareKeys::onArmDevice())
         return;
     keys_ = new ui::HardwareKeys(this, [this](ui::HardwareKeys::Key key) {
@@ -40,7 +42,7 @@ void BroadcastController::deviceInit()
         case ui::HardwareKeys::Key::Back:
             std::exchange(keys_, nullptr)->deleteLater(); // this handler runs inside it
             view_.closeBroadcast();
-            return true;
+            return false; // the main screen's handlers take the same press
         case ui::HardwareKeys::Key::Home:
             ui::Exit::quit();
             return true;
@@ -56,19 +58,20 @@ void BroadcastController::init()
 {
     deviceInit();
     LanguageManager::instance().applySavedLanguage();
-    services::GeolocationServices::getInstance().startGeoTag();
+    GeolocationServices::getInstance().startGeoTag();
     auto& apps = services::AppsServices::getInstance();
     startSent_.begin().on(&apps, &services::AppsServices::HTTPProcessing, [this] {
         alert_->message()->text(LanguageManager::instance().getTranslation("pleasewait"));
         alert_->open(&view_, false);
         alert_->btnClose()->show(false);
     });
-    startAnswered_.begin()
-        .on(&apps, &services::AppsServices::HTTPCompleted, [this] { onAppsHttpCompleted("completed"); })
-        .on(&apps, &services::AppsServices::HTTPError, [this] {
-            alert_->message()->text(LanguageManager::instance().getTranslation("httprequesterror"));
-            alert_->btnClose()->show(true);
-        });
+    // A failure is told once; the start decision still follows the next answer.
+    startFailed_.begin().on(&apps, &services::AppsServices::HTTPError, [this] {
+        alert_->message()->text(LanguageManager::instance().getTranslation("httprequesterror"));
+        alert_->btnClose()->show(true);
+    });
+    startAnswered_.begin().on(&apps, &services::AppsServices::HTTPCompleted,
+                              [this] { onAppsHttpCompleted("completed"); });
     apps.auth({{"apps_id", QCoreApplication::applicationName()},
                {"version", QCoreApplication::applicationVersion()},
                {"mobile_id", UserActivity::getInstance().getMobileId()}});

@@ -89,6 +89,7 @@ private:
     QList<QMetaObject::Connection> registrations_;
     base::Wait startSent_;
     base::Wait startAnswered_;
+    base::Wait startFailed_;
     bool shutDown_ = false;
 };
 

@@ -41,6 +41,7 @@ void BroadcastControllerView::completed()
 
 void BroadcastControllerView::toggled(ui::Button* button)
 {
+    soundEffect_.play(BroadcastController::DING_SOUND, 1);
     // One panel at a time: choosing one puts the others away.
     if (button->selected())
         for (ui::Button* other : {btnCamera(), btnFriendList(), btnVideoList()})

@@ -6,6 +6,7 @@
 #include "broadcast/component/VideoList.h"
 #include "broadcast/core/BroadcastController.h"
 #include "broadcast/media/PlayerView.h"
+#include "broadcast/media/RingSound.h"
 #include "broadcast/services/TelephonyServices.h"
 #include "platform/ui/Place.h"
 #include "platform/ui/Screen.h"
@@ -48,6 +49,8 @@ public:
     VideoList* channelListComponent() { return videoList_; }
     PlayerView* playerView() { return playerView_; }
     FriendList* friendListComponent() { return friendList_; }
+    /// The packaged ding, played at each tap of the toolbar.
+    RingSound& soundEffect() { return soundEffect_; }
 
     /// The call service that the controller uses: the process's own unless set before the screen is complete.
     TelephonyServices& telephony() const { return *telephony_; }
@@ -72,6 +75,7 @@ private:
     PlayerView* playerView_;
     FriendList* friendList_;
     TelephonyServices* telephony_;
+    RingSound soundEffect_;
     std::unique_ptr<BroadcastController> controller_;
 };
 

@@ -31,11 +31,13 @@ PlayerView::PlayerView()
     connect(seekBar(), &Slider::pressed, this, [this] { player_.seekBarChangeStart(); });
     connect(seekBar(), &Slider::released, this, [this](double at) { player_.seekBarChangeEnd(int(at)); });
     connect(resOption(), &ui::ListControl::chosen, this, [this](int index) {
-        if (!content_)
+        // The resolution on show, tapped again, is no change.
+        if (!content_ || index == playedRes_)
             return;
         const auto res = content_->resList()->at(index);
         if (!res || res->available() != 1)
             return;
+        playedRes_ = index;
         player_.streamName = res->stream_name();
         player_.changeRes();
     });
@@ -54,6 +56,7 @@ void PlayerView::contentArrived()
     disconnect(waiting_);
     waiting_ = {};
     content_ = ContentServices::getInstance().content();
+    playedRes_ = -1;
     if (!content_)
         return;
     resOption()->setModel(content_->resList());
@@ -74,6 +77,7 @@ void PlayerView::contentArrived()
         name = res->stream_name();
         address = services::Config::BROADCAST_SERVER;
         resOption()->selectedIndex(resSelectedIdx);
+        playedRes_ = resSelectedIdx;
     }
     player_.connectionUrl = address;
     player_.streamName = name;
@@ -82,6 +86,7 @@ void PlayerView::contentArrived()
 
 void PlayerView::playPreview(const QString& address, const QString& streamName)
 {
+    playedRes_ = -1;
     player_.connectionUrl = address;
     player_.streamName = streamName;
     player_.play();

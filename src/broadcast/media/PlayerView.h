@@ -54,6 +54,8 @@ private:
     model::RecordList<Res> noResolutions_;
     QPointer<av::Playback> shown_;
     QMetaObject::Connection waiting_;
+    /// The index of the content's resolution being played; -1 for none.
+    int playedRes_ = -1;
 };
 
 } // namespace broadcast
