@@ -250,8 +250,10 @@ void VideoListExt::subscribeVodDialog(int type)
                 connect(dialog, &ui::Popup::closed, dialog, &QObject::deleteLater);
                 SignalRelay::connect(dialog, "OnDialogSubscriptionSucceed()", dialog, [this, type] {
                     playNow(type);
-                    if (kit::MainView* shown = kit::mainControllerView(this))
+                    if (kit::MainView* shown = kit::mainControllerView(this)) {
                         shown->playerControl().show(true);
+                        shown->initializeChatComponent();
+                    }
                 });
                 dialog->open(over, true);
                 dialog->setCurrentState("paymentprovider");

@@ -138,6 +138,12 @@ messenger::IndexView* MainControllerView::chatComponent()
     return partAs<messenger::IndexView>("chatComponent");
 }
 
+void MainControllerView::initializeChatComponent()
+{
+    if (messenger::IndexView* panel = chatComponent())
+        panel->initializeChatComponent();
+}
+
 void MainControllerView::play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program,
                               int playListIdx, double seekTime)
 {

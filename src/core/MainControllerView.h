@@ -103,6 +103,7 @@ public:
     component::CustomerMenu* customerMenuComponent() override;
     component::Chat* publicChat() override;
     messenger::IndexView* chatComponent() override;
+    void initializeChatComponent() override;
     void play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,
               double seekTime) override;
     void playPip(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,

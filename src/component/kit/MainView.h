@@ -56,6 +56,8 @@ public:
     virtual component::CustomerMenu* customerMenuComponent() = 0;
     virtual component::Chat* publicChat() = 0;
     virtual messenger::IndexView* chatComponent() = 0;
+    /// Starts the messenger panel over, as after a purchase; nothing while it has not been made.
+    virtual void initializeChatComponent() = 0;
 
     // The controller's operations.
 

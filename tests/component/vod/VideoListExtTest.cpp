@@ -191,9 +191,12 @@ TEST_F(ProductList, FreeAndBoughtVideosPlayAtOnceAndPaidOnesAfterThePurchase)
     ASSERT_EVENTUALLY(vodtest::FakeVideoPurchase::made == 1);
     EXPECT_EQ(servers.http().receivedAt("purchase/provider").size(), 1);
     EXPECT_EQ(vodtest::FakeVideoPurchase::lastOrder.content, list.content());
+    main.bar()->show(false);
     stage.tap("btnFakePay");
     ASSERT_EQ(main.plays().size(), 3);
     EXPECT_TRUE(main.plays()[2].pip()) << "bought from the picture-in-picture icon, played there";
+    EXPECT_TRUE(main.bar()->visible());
+    EXPECT_EQ(main.count("initializeChatComponent"), 1) << "the messenger starts over after a purchase";
 
     holding({list.content()->content_id()});
     choose(free);

@@ -65,6 +65,7 @@ public:
     component::CustomerMenu* customerMenuComponent() override { return nullptr; }
     component::Chat* publicChat() override { return nullptr; }
     messenger::IndexView* chatComponent() override { return messengerPanel; }
+    void initializeChatComponent() override { record("initializeChatComponent"); }
 
     void play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program, int playListIdx,
               double seekTime) override;
