@@ -10,6 +10,8 @@ Rectangle {
 
     property string address
     property string title
+    // What shows when there is no address; without one, the tinted plate and a mark.
+    property url fallback
     // A logo shows whole; posters and stills fill their frame.
     property bool whole: false
 
@@ -25,7 +27,7 @@ Rectangle {
     // An item without a picture of its own shows the application's mark.
     Icon {
         anchors.centerIn: parent
-        visible: look.address === ""
+        visible: look.address === "" && look.fallback.toString() === ""
         glyph: Icons.movie
         font.pixelSize: Math.max(Theme.glyphSize, look.width / 3)
         color: Qt.rgba(1, 1, 1, 0.4)
@@ -45,7 +47,7 @@ Rectangle {
     Image {
         id: picture
         anchors.fill: parent
-        source: poster.source
+        source: look.address === "" ? look.fallback : poster.source
         asynchronous: true
         cache: false
         fillMode: look.whole ? Image.PreserveAspectFit : Image.PreserveAspectCrop

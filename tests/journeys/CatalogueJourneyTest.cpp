@@ -167,9 +167,11 @@ TEST_P(CatalogueJourney, PaysForAVideoOfTheListThroughAProviderWatchesItAndWatch
     int started = picturesStarted();
     tapIn(product, "btnPlayTile");
     ASSERT_TRUE(showing("btnOkSubscribe")) << "the question before paying";
+    EXPECT_TRUE(showsText("You have to Pay for this video, continue ?"));
     EXPECT_EQ(picturesStarted(), started);
     tap("btnOkSubscribe");
     ASSERT_TRUE(showing("provider0")) << "the purchase lists the providers";
+    EXPECT_TRUE(showsText("Please Enter Your Credentials"));
     tap("provider0");
     tap("btnSubscribe");
     typeInto("paymentField0", CardNumber);

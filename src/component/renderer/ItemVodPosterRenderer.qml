@@ -26,6 +26,7 @@ Item {
         height: tile.pictureWidth * 1.5
         address: tile.screen.posterAddress(tile.item.thumbnail, tile.tileWidth)
         title: tile.item.title
+        fallback: "qrc:/assets/apps48.png"
         border.color: hover.hovered ? Theme.accent : "transparent"
         border.width: 2
         scale: tapped.pressed ? 0.97 : 1

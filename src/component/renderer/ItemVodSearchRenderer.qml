@@ -26,6 +26,7 @@ Item {
         height: row.pictureWidth * 1.5
         address: row.screen.searchPictureAddress(row.item.thumbnail, row.pictureWidth)
         title: row.item.title
+        fallback: "qrc:/assets/apps48.png"
         TapHandler { onTapped: row.screen.openSearchResult(row.index) }
     }
 

@@ -195,9 +195,11 @@ TEST_F(ProductList, FreeAndBoughtVideosPlayAtOnceAndPaidOnesAfterThePurchase)
     EXPECT_EQ(vodtest::FakeVideoPurchase::lastOrder.content, list.content());
     QSignalSpy messengerStarts(&component::AccountHandOver::instance(),
                                &component::AccountHandOver::messengerStartWanted);
+    main.bar()->show(false);
     stage.tap("btnFakePay");
     ASSERT_EQ(main.plays().size(), 3);
     EXPECT_TRUE(main.plays()[2].pip()) << "bought from the picture-in-picture icon, played there";
+    EXPECT_TRUE(main.bar()->visible());
     ASSERT_EQ(messengerStarts.size(), 1) << "the messenger starts with the bought subscription";
     EXPECT_EQ(messengerStarts[0][0].value<kit::MainView*>(), &main);
 

@@ -109,6 +109,31 @@ TEST_F(Catalogue, TileSizesFollowTheListWidth)
     EXPECT_EQ(browser.searchPictureWidth(1101), 166);
 }
 
+/// The source of the picture that `row` shows, as the viewer sees it.
+QUrl shownPicture(QQuickItem& row)
+{
+    for (QQuickItem* child : row.findChildren<QQuickItem*>())
+        if (child->inherits("QQuickImage") && child->isVisible() && !child->property("source").toUrl().isEmpty())
+            return child->property("source").toUrl();
+    return {};
+}
+
+TEST_F(Catalogue, AnItemWithoutAPictureShowsTheApplicationMark)
+{
+    ASSERT_EVENTUALLY(stage.find("tile0"));
+    VodServices::getInstance().contentList()->at(0)->thumbnail({});
+    stage.settle();
+    EXPECT_EQ(shownPicture(*stage.find("tile0")), QUrl("qrc:/assets/apps48.png"));
+    EXPECT_NE(shownPicture(*stage.find("tile0")), QUrl()) << "the mark is a real picture";
+
+    searchFor("a");
+    ASSERT_EVENTUALLY(!browser.searchProcessing());
+    ASSERT_EVENTUALLY(stage.find("result0"));
+    VodServices::getInstance().searchResultList()->at(0)->thumbnail({});
+    stage.settle();
+    EXPECT_EQ(shownPicture(*stage.find("result0")), QUrl("qrc:/assets/apps48.png"));
+}
+
 TEST_F(Catalogue, PagesOnARealDragPastTheEndWithItsGuard)
 {
     ASSERT_EVENTUALLY(contents() == 24);
