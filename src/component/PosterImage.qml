@@ -11,7 +11,7 @@ Rectangle {
     property string address
     property string title
     // What shows when there is no address; without one, the tinted plate and a mark.
-    property url fallback
+    property string fallback
     // A logo shows whole; posters and stills fill their frame.
     property bool whole: false
 
@@ -27,7 +27,7 @@ Rectangle {
     // An item without a picture of its own shows the application's mark.
     Icon {
         anchors.centerIn: parent
-        visible: look.address === "" && look.fallback.toString() === ""
+        visible: look.address === "" && look.fallback === ""
         glyph: Icons.movie
         font.pixelSize: Math.max(Theme.glyphSize, look.width / 3)
         color: Qt.rgba(1, 1, 1, 0.4)
