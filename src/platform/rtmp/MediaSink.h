@@ -24,12 +24,19 @@ public:
         virtual void sinkSizeChanged(QSize size) = 0;
         /// Everything pushed has been played.
         virtual void sinkPlayedOut() = 0;
+        /// The sink is going: nothing may be pushed to it any more.
+        virtual void sinkGone() = 0;
 
     protected:
         ~Listener() = default;
     };
 
-    virtual ~MediaSink() = default;
+    /// A sink may go before its stream: the stream is told and forgets it.
+    virtual ~MediaSink()
+    {
+        if (listener_)
+            listener_->sinkGone();
+    }
 
     virtual void push(MediaKind kind, quint32 timestampMs, const QByteArray& payload) = 0;
     virtual void setBufferTime(base::Milliseconds time) = 0;

@@ -371,6 +371,11 @@ void Stream::sinkSizeChanged(QSize size)
     emit status(info);
 }
 
+void Stream::sinkGone()
+{
+    sink_ = nullptr;
+}
+
 void Stream::sinkPlayedOut()
 {
     if (ended_)

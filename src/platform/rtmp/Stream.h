@@ -95,6 +95,7 @@ private:
     void sinkBufferEmpty() override;
     void sinkSizeChanged(QSize size) override;
     void sinkPlayedOut() override;
+    void sinkGone() override;
 
     void whenReady(std::function<void()> action, std::function<void()> failure);
     void command(const QString& name, const Arguments& arguments);

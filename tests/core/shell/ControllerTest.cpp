@@ -637,14 +637,15 @@ TEST_F(LoginGateTest, TheChoosersLogoutForgetsTheViewerStopsThroughTheBarAndAsks
     storeCustomer("newcomer@zelvo.test");
     core::UserActivity::getInstance().saveMirunUserFields({{"account_id", "a1"}, {"email", "newcomer@zelvo.test"}});
     startClient();
-    auto* plans = chooser<component::SubscriptionDialog>();
+    // The chooser goes once it closes.
+    const QPointer<component::SubscriptionDialog> plans = chooser<component::SubscriptionDialog>();
     ASSERT_TRUE(plans);
     controller().playPip(channelRecord("104"), nullptr, 0, 0);
     ASSERT_EVENTUALLY(pip().connection() && pip().connection()->isConnected());
     bar().mode(1);
     stage.tap(support::Stage::find("btnLogout", *plans));
     EXPECT_TRUE(pip().connection()->isConnected()) << "the window plays on";
-    EXPECT_FALSE(plans->isOpen());
+    EXPECT_TRUE(!plans || !plans->isOpen());
     EXPECT_FALSE(core::UserActivity::getInstance().getCustomer());
     EXPECT_TRUE(core::UserActivity::getInstance().getMirunUserFields().is_null());
     EXPECT_EQ(bar().mode(), 0) << "playback stopped through the bar";

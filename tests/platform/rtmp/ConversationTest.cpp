@@ -179,6 +179,23 @@ TEST_F(Conversation, RelaysWhatOneClientPublishesToAnother)
     EXPECT_DOUBLE_EQ(metadata["width"].toNumber(), 320);
 }
 
+TEST_F(Conversation, AStreamOutlivesItsSink)
+{
+    rtmp::Connection connection;
+    connect(connection);
+    rtmp::Stream stream(&connection);
+    {
+        FakeSink sink;
+        stream.setSink(&sink);
+        stream.play("clip", 0);
+        ASSERT_EVENTUALLY(!sink.pushed.empty());
+    }
+    // What comes after the sink has gone goes nowhere; the stream's end touches nothing freed.
+    support::processEvents();
+    stream.pause();
+    stream.close();
+}
+
 TEST_F(Conversation, StreamRaisesNoticesFromItsSinkAndEndsOnceWhenPlayedOut)
 {
     rtmp::Connection connection;
