@@ -1,7 +1,6 @@
 #include "messenger/components/PhotoCamera.h"
 
 #include "platform/base/Log.h"
-#include "platform/ui/Exit.h"
 #include "platform/ui/HardwareKeys.h"
 
 #include <QBuffer>
@@ -39,20 +38,7 @@ void PhotoCamera::open(QQuickItem* owner, bool modal)
     connect(camera_.get(), &capture::Camera::picture, this, [this] { btnShutter()->enabled(true); });
     connect(camera_.get(), &capture::Camera::lost, this, &PhotoCamera::fail);
     emit cameraChanged();
-    keys_ = new ui::HardwareKeys(this, [this](ui::HardwareKeys::Key key) {
-        switch (key) {
-        case ui::HardwareKeys::Key::Back:
-            // The watch is ended after this handler, which runs inside it, has returned.
-            QMetaObject::invokeMethod(this, &PhotoCamera::cancel, Qt::QueuedConnection);
-            return true;
-        case ui::HardwareKeys::Key::Home:
-            ui::Exit::quit();
-            return true;
-        case ui::HardwareKeys::Key::Menu:
-            return true;
-        }
-        return false;
-    });
+    keys_ = ui::HardwareKeys::forFullScreen(this, [this] { cancel(); });
     Popup::open(owner, modal);
 }
 

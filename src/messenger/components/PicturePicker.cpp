@@ -2,7 +2,6 @@
 
 #include "platform/base/Log.h"
 #include "platform/storage/Paths.h"
-#include "platform/ui/Exit.h"
 #include "platform/ui/HardwareKeys.h"
 
 #include <QDateTime>
@@ -63,19 +62,7 @@ void PicturePicker::open(QQuickItem* owner, bool modal)
     pictureGrid()->selectedIndex(-1);
     pictureGrid()->show(!pictures_.empty());
     emptyText()->show(pictures_.empty());
-    keys_ = new ui::HardwareKeys(this, [this](ui::HardwareKeys::Key key) {
-        switch (key) {
-        case ui::HardwareKeys::Key::Back:
-            QMetaObject::invokeMethod(this, &PicturePicker::cancel, Qt::QueuedConnection);
-            return true;
-        case ui::HardwareKeys::Key::Home:
-            ui::Exit::quit();
-            return true;
-        case ui::HardwareKeys::Key::Menu:
-            return true;
-        }
-        return false;
-    });
+    keys_ = ui::HardwareKeys::forFullScreen(this, [this] { cancel(); });
     Popup::open(owner, modal);
 }
 

@@ -1,12 +1,31 @@
 #include "platform/ui/HardwareKeys.h"
 
 #include "platform/device/Device.h"
+#include "platform/ui/Exit.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
 
 namespace ui {
+
+HardwareKeys* HardwareKeys::forFullScreen(QObject* owner, std::function<void()> back)
+{
+    return new HardwareKeys(owner, [owner, back = std::move(back)](Key key) {
+        switch (key) {
+        case Key::Back:
+            // The watch may end in `back`, so it runs after this handler, which runs inside the watch, has returned.
+            QMetaObject::invokeMethod(owner, back, Qt::QueuedConnection);
+            return true;
+        case Key::Home:
+            Exit::quit();
+            return true;
+        case Key::Menu:
+            return true;
+        }
+        return false;
+    });
+}
 
 HardwareKeys::HardwareKeys(QObject* owner, Handler handler) : QObject(owner), handler_(std::move(handler))
 {

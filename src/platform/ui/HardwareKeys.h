@@ -18,6 +18,10 @@ public:
     HardwareKeys(QObject* owner, Handler handler);
     ~HardwareKeys() override;
 
+    /// The keys of a screen that covers the application: Back calls `back` once the key's delivery is over, Home
+    /// quits, and Menu does nothing.
+    static HardwareKeys* forFullScreen(QObject* owner, std::function<void()> back);
+
     /// Whether the device's keys are taken over: on ARM devices.
     static bool onArmDevice();
 
