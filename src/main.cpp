@@ -4,10 +4,8 @@
 #include "platform/device/Device.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -18,27 +16,23 @@
 
 namespace {
 
-/// Without a GPU the software renderer costs a fraction of emulated OpenGL.
+/// A GPU shows itself as a render node. Without one Mesa emulates OpenGL on the processor, where the software
+/// renderer costs a fraction; asking Mesa would load it, and that alone takes longer than the whole splash.
 bool hasGpu()
 {
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext probe;
-    if (!probe.create() || !probe.makeCurrent(&surface))
-        return false;
-    const auto* renderer = reinterpret_cast<const char*>(probe.functions()->glGetString(GL_RENDERER));
-    const QString name = QString::fromUtf8(renderer ? renderer : "");
-    probe.doneCurrent();
-    return !name.isEmpty() && !name.contains("llvmpipe", Qt::CaseInsensitive) &&
-           !name.contains("softpipe", Qt::CaseInsensitive);
+    return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The web view shares the window's graphics context; its engine loads with the first web page.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // On a GPU the web view shares the window's graphics context; its engine loads with the first web page.
+    const bool software = qgetenv("QT_QPA_PLATFORM") == "offscreen" || !hasGpu();
+    if (software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    else
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The browser engine's sandbox cannot run as root; as anybody else it stays on.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -65,9 +59,6 @@ int main(int argc, char** argv)
         walkHome.emplace();
         qputenv("ZELVO_HOME", walkHome->path().toUtf8());
     }
-
-    if (QGuiApplication::platformName() == "offscreen" || !hasGpu())
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     QQuickWindow window;
     window.setColor(Qt::black);
