@@ -21,6 +21,7 @@
 #include "platform/capture/Sources.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Popup.h"
+#include "platform/ui/WebEngine.h"
 #include "qrcode/QRCodeScanner.h"
 #include "services/AppsServices.h"
 #include "services/Config.h"
@@ -79,6 +80,7 @@ void MainController::openWeb(const QString& title, const QString& address)
     QQuickItem* layer = target_.webLayer();
     if (!engine || !layer)
         return;
+    ui::prepareWebEngine();
     QQmlComponent component(engine);
     component.setData(webViewComponent, QUrl(QStringLiteral("qrc:/core/InAppBrowser.qml")));
     auto* view = qobject_cast<QQuickItem*>(component.create(qmlContext(target_.layout())));

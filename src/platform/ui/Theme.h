@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Property.h"
+#include "platform/ui/Palette.h"
 
 #include <QColor>
 #include <QQmlEngine>
@@ -80,7 +81,7 @@ private:
     int radiusSmall_ = 8;
     int minimumTouch_ = 48;
 
-    QColor background_{0x0b, 0x0d, 0x12};
+    QColor background_{palette::background};
     QColor scrim_{0, 0, 0, 150};
     QColor panel_{0x14, 0x17, 0x1f, 246};
     QColor surface_{0x1c, 0x21, 0x2b};
@@ -89,9 +90,9 @@ private:
     QColor text_{0xf3, 0xf5, 0xf9};
     QColor textSecondary_{0xa8, 0xb0, 0xbf};
     QColor textDisabled_{0x5f, 0x67, 0x75};
-    QColor accent_{0xff, 0x3d, 0x5f};
+    QColor accent_{palette::accent};
     QColor accentPressed_{0xd6, 0x2a, 0x4a};
-    QColor onAccent_{0xff, 0xff, 0xff};
+    QColor onAccent_{palette::onAccent};
     QColor error_{0xff, 0x6b, 0x6b};
 };
 

@@ -1,5 +1,5 @@
 // zelvo-empty-window: an empty Qt Quick window that says "painted" at its first frame, and links nothing but Qt
-// Quick: the reference of the client's start.
+// Quick: the reference of the client's start. It draws as the client does without a GPU, the cheaper way.
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -8,8 +8,6 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
     QQuickWindow window;
