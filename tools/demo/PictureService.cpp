@@ -1,6 +1,7 @@
 #include "demo/PictureService.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -109,9 +110,19 @@ void drawBadge(QPainter& painter, const QRect& area, const Library::Picture& pic
         painter.drawRoundedRect(inner, inner.width() / 6.0, inner.height() / 6.0);
     painter.setPen(Qt::white);
     const int letters = std::max<int>(3, static_cast<int>(picture.title.size()));
-    painter.setFont(font(std::min(inner.width() * 2 / letters, inner.height() / 3), true));
-    painter.drawText(inner.adjusted(inner.width() / 12, 0, -inner.width() / 12, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                     picture.title);
+    const QRect box = inner.adjusted(inner.width() / 12, 0, -inner.width() / 12, 0);
+    // Smaller until its longest word fits, since a word is never broken.
+    int size = std::min(inner.width() * 2 / letters, inner.height() / 3);
+    const auto widest = [&](const QFont& face) {
+        int most = 0;
+        for (const QString& word : picture.title.split(' ', Qt::SkipEmptyParts))
+            most = std::max(most, QFontMetrics(face).horizontalAdvance(word));
+        return most;
+    };
+    while (size > 6 && widest(font(size, true)) > box.width())
+        --size;
+    painter.setFont(font(size, true));
+    painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, picture.title);
 }
 
 QImage noise(int width, int height)
