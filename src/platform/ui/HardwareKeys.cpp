@@ -9,14 +9,16 @@
 
 namespace ui {
 
-HardwareKeys* HardwareKeys::forFullScreen(QObject* owner, std::function<void()> back)
+HardwareKeys* HardwareKeys::forFullScreen(QObject* owner, std::function<void()> back, BackDefault backDefault)
 {
-    return new HardwareKeys(owner, [owner, back = std::move(back)](Key key) {
+    auto* keys = new HardwareKeys(owner, nullptr);
+    keys->handler_ = [keys, owner, back = std::move(back), backDefault](Key key) {
         switch (key) {
         case Key::Back:
-            // The watch may end in `back`, so it runs after this handler, which runs inside the watch, has returned.
+            keys->end();
+            // `back` may end the watch's owner, so it runs after the press has been handed out.
             QMetaObject::invokeMethod(owner, back, Qt::QueuedConnection);
-            return true;
+            return backDefault == BackDefault::Prevented;
         case Key::Home:
             Exit::quit();
             return true;
@@ -24,7 +26,8 @@ HardwareKeys* HardwareKeys::forFullScreen(QObject* owner, std::function<void()> 
             return true;
         }
         return false;
-    });
+    };
+    return keys;
 }
 
 HardwareKeys::HardwareKeys(QObject* owner, Handler handler) : QObject(owner), handler_(std::move(handler))
@@ -39,7 +42,13 @@ HardwareKeys::HardwareKeys(QObject* owner, Handler handler) : QObject(owner), ha
 
 HardwareKeys::~HardwareKeys()
 {
-    qApp->removeEventFilter(this);
+    end();
+}
+
+void HardwareKeys::end()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
 }
 
 bool HardwareKeys::onArmDevice()

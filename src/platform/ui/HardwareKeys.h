@@ -14,16 +14,22 @@ public:
     enum class Key { Back, Home, Menu };
     /// Gives whether the key's default action is prevented.
     using Handler = std::function<bool(Key)>;
+    /// Whether Back on a full-screen screen also keeps the press from the window.
+    enum class BackDefault { Prevented, Kept };
 
     HardwareKeys(QObject* owner, Handler handler);
     ~HardwareKeys() override;
 
-    /// The keys of a screen that covers the application: Back calls `back` once the key's delivery is over, Home
-    /// quits, and Menu does nothing.
-    static HardwareKeys* forFullScreen(QObject* owner, std::function<void()> back);
+    /// The keys of a screen that covers the application: Back ends the watch and calls `back` once the key's
+    /// delivery is over, Home quits, and Menu does nothing.
+    static HardwareKeys* forFullScreen(QObject* owner, std::function<void()> back,
+                                       BackDefault backDefault = BackDefault::Prevented);
 
     /// Whether the device's keys are taken over: on ARM devices.
     static bool onArmDevice();
+
+    /// Sees no more presses; the watch itself may go later.
+    void end();
 
 signals:
     void deactivated();
