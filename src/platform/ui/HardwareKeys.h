@@ -8,6 +8,10 @@ namespace ui {
 
 /// The hardware Back, Home and Menu keys while its owner lives (Esc is Back and Ctrl+Q is Home on a desktop), and
 /// the runtime suspending the application.
+///
+/// Every watch sees every press, the oldest watch first, as the device hands a press to each of its listeners in
+/// the order they came: the main screen acts on a press before the screen that lies over it. A watch that prevents
+/// a key's default action keeps the press from the window, never from the other watches.
 class HardwareKeys : public QObject {
     Q_OBJECT
 public:
@@ -28,16 +32,14 @@ public:
     /// Whether the device's keys are taken over: on ARM devices.
     static bool onArmDevice();
 
-    /// Sees no more presses; the watch itself may go later.
+    /// Sees no more presses, also the rest of the one being handed out; the watch itself may go later.
     void end();
 
 signals:
     void deactivated();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    friend class KeyWatches;
     Handler handler_;
 };
 
