@@ -213,17 +213,15 @@ void VideoListExt::gate(int type)
         return;
     alertsubs_->setSize(size());
     alertsubs_->open(this, false);
-    alertsubs_->setProperty("message", "You have to Pay for this video, continue ?");
-    // This opening's answer only: OK asks for the purchase; any close drops the listener.
-    delete confirmed_;
-    confirmed_ = SignalRelay::connect(alertsubs_, "onSubscribeClicked()", this, [this, type] {
-        confirmed_->deleteLater();
-        confirmed_ = nullptr;
-        alertsubs_->close(true);
-        subscribeVodDialog(type);
-    });
-    if (confirmed_)
-        connect(alertsubs_, &ui::Popup::closed, confirmed_, &QObject::deleteLater);
+    alertsubs_->message("You have to Pay for this video, continue ?");
+    // This opening's answer only: OK asks for the purchase; any close drops the wait.
+    confirmed_.begin()
+        .on(alertsubs_.data(), &PayConfirmation::onSubscribeClicked,
+            [this, type] {
+                alertsubs_->close(true);
+                subscribeVodDialog(type);
+            })
+        .on(alertsubs_.data(), &ui::Popup::closed, [] {});
 }
 
 void VideoListExt::subscribeVodDialog(int type)
@@ -244,12 +242,12 @@ void VideoListExt::subscribeVodDialog(int type)
                     order.plans = customers.subscriptionProductList()->items();
                 if (customers.paymentProviderList())
                     order.providers = customers.paymentProviderList()->items();
-                ui::Popup* dialog = CatalogueDialogs::videoPurchase(over, order);
+                PurchaseDialog* dialog = CatalogueDialogs::videoPurchase(over, order);
                 if (!dialog)
                     return;
                 dialog->setSize(over->size());
                 connect(dialog, &ui::Popup::closed, dialog, &QObject::deleteLater);
-                SignalRelay::connect(dialog, "OnDialogSubscriptionSucceed()", dialog, [this, type] {
+                connect(dialog, &PurchaseDialog::OnDialogSubscriptionSucceed, this, [this, type] {
                     playNow(type);
                     if (kit::MainView* shown = kit::mainControllerView(this)) {
                         shown->playerControl().show(true);
@@ -258,7 +256,7 @@ void VideoListExt::subscribeVodDialog(int type)
                 });
                 dialog->open(over, true);
                 dialog->setCurrentState("paymentprovider");
-                dialog->setProperty("message", "Please Enter Your Credentials");
+                dialog->message("Please Enter Your Credentials");
             })
         .on(&customers, &services::CustomerServices::fault, [this] {
             if (kit::MainView* main = kit::mainControllerView(this))

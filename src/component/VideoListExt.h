@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/CatalogueDialogs.h"
 #include "component/kit/Alert.h"
 #include "model/Comment.h"
 #include "model/Customer.h"
@@ -98,8 +99,8 @@ private:
     services::AnswerWait post_;
     services::AnswerWait like_;
     Alert* alert_ = nullptr;
-    QPointer<ui::Popup> alertsubs_;
-    QPointer<QObject> confirmed_;
+    QPointer<PayConfirmation> alertsubs_;
+    base::Wait confirmed_;
     base::Wait providers_;
 };
 

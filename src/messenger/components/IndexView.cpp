@@ -22,6 +22,9 @@
 #include <QQuickWindow>
 #include <QTimeZone>
 
+#include <cmath>
+#include <limits>
+
 namespace messenger {
 
 namespace {
@@ -375,6 +378,16 @@ void IndexView::setupListener()
             [this](const MirunPresenceEvent& event) { onInvitation(event, false); });
     connect(&connection, &ConnectionManager::onGroupInvitation, this,
             [this](const MirunPresenceEvent& event) { onInvitation(event, true); });
+}
+
+int IndexView::unreadCount(const QVariantMap& row) const
+{
+    // The store gives a number and the server's lists may give a text; a fraction or a word shows no badge.
+    bool number = false;
+    const double count = row.value("count_unread").toString().trimmed().toDouble(&number);
+    return number && count > 0 && count <= std::numeric_limits<int>::max() && count == std::floor(count)
+               ? static_cast<int>(count)
+               : 0;
 }
 
 void IndexView::readFriendList()
