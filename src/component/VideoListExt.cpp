@@ -1,6 +1,7 @@
 #include "component/VideoListExt.h"
 
 #include "component/CatalogueDialogs.h"
+#include "component/VideoListStates.h"
 #include "component/account/AccountHandOver.h"
 #include "component/kit/MainView.h"
 #include "component/kit/VirtualKeyboardGbl.h"
@@ -97,14 +98,7 @@ VideoListExt::VideoListExt(QQuickItem* parent) : ui::Screen(parent), alert_(new 
         }
     });
 
-    defineStates({
-        {"normal"},
-        {"videoDetail", {{detailArea(), "visible", true}, {detailArea(), "includeInLayout", true}}},
-        {"search"},
-        {"login"},
-        {"alert"},
-        {"paymentConfirmation"},
-    });
+    defineStates(videoListStates(*detailArea()));
 }
 
 void VideoListExt::getProductList(QVariantMap params)
@@ -291,8 +285,7 @@ bool VideoListExt::readCustomer()
     emit customerChanged();
     if (customer_ && !customer_->customer_id().isEmpty())
         return true;
-    commentMessage()->text("Please login first");
-    commentMessage()->show(true);
+    tellUnderComments("Please login first");
     return false;
 }
 
@@ -317,16 +310,11 @@ void VideoListExt::addComment()
                 made->created("Just Now");
                 products().commentList()->insert(0, {made});
             })
+        // Not shown as made; the text stays for another try.
         .on(&products(), &services::ProductServices::HTTPAddCommentRefused,
-            [this] {
-                // Not shown as made; the text stays for another try.
-                commentMessage()->text(products().message());
-                commentMessage()->show(true);
-            })
-        .on(&products(), &services::ProductServices::HTTPError, [this] {
-            commentMessage()->text(qtTrId("httprequesterror"));
-            commentMessage()->show(true);
-        });
+            [this] { tellUnderComments(products().message()); })
+        .on(&products(), &services::ProductServices::HTTPError,
+            [this] { tellUnderComments(qtTrId("httprequesterror")); });
 }
 
 void VideoListExt::addLike()
@@ -343,14 +331,15 @@ void VideoListExt::addLike()
                     likeButton()->selected(true);
             })
         .on(&products(), &services::ProductServices::HTTPAddLikeRefused,
-            [this] {
-                commentMessage()->text(products().message());
-                commentMessage()->show(true);
-            })
-        .on(&products(), &services::ProductServices::HTTPError, [this] {
-            commentMessage()->text(qtTrId("httprequesterror"));
-            commentMessage()->show(true);
-        });
+            [this] { tellUnderComments(products().message()); })
+        .on(&products(), &services::ProductServices::HTTPError,
+            [this] { tellUnderComments(qtTrId("httprequesterror")); });
+}
+
+void VideoListExt::tellUnderComments(const QString& text)
+{
+    commentMessage()->text(text);
+    commentMessage()->show(true);
 }
 
 void VideoListExt::openKeyboard(ui::TextField& field, bool hideBar)

@@ -85,6 +85,8 @@ private:
     void playNow(int type);
     void addComment();
     void addLike();
+    /// Why a comment or a like did not go: the line under the comments says so.
+    void tellUnderComments(const QString& text);
     bool readCustomer();
     void openKeyboard(ui::TextField& field, bool hideBar);
 

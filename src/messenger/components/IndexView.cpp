@@ -185,28 +185,23 @@ IndexView::IndexView(QQuickItem* parent) : Screen(parent)
         else
             openAlertDialog(qtTrId("unabletoremovefriend"));
     });
-    connect(&service, &FriendGroupService::friendInvitationReplied, this, [this](const ActionResult& result) {
-        closeProgressDialog();
-        if (!result.answered)
-            return;
-        if (!result.ok) {
-            openAlertDialog(qtTrId("unabletoreplyinvitation"));
-            return;
-        }
-        readFriendList();
-        refreshInvitation();
-    });
-    connect(&service, &FriendGroupService::groupInvitationReplied, this, [this](const ActionResult& result) {
-        closeProgressDialog();
-        if (!result.answered)
-            return;
-        if (!result.ok) {
-            openAlertDialog(qtTrId("unabletoreplyinvitation"));
-            return;
-        }
-        refreshInvitation();
-        readGroupList();
-    });
+    // A reply the server took leaves the invitations and joins the list of what was accepted.
+    const auto invitationReplied = [this](void (IndexView::*readJoinedList)()) {
+        return [this, readJoinedList](const ActionResult& result) {
+            closeProgressDialog();
+            if (!result.answered)
+                return;
+            if (!result.ok) {
+                openAlertDialog(qtTrId("unabletoreplyinvitation"));
+                return;
+            }
+            refreshInvitation();
+            (this->*readJoinedList)();
+        };
+    };
+    connect(&service, &FriendGroupService::friendInvitationReplied, this,
+            invitationReplied(&IndexView::readFriendList));
+    connect(&service, &FriendGroupService::groupInvitationReplied, this, invitationReplied(&IndexView::readGroupList));
     connect(&service, &FriendGroupService::groupCreated, this, [this](const ActionResult& result) {
         if (!result.answered)
             return;
