@@ -407,22 +407,23 @@ void IndexView::onNewMessage(const ChatMessageEvent& event)
     const bool open = openedChatMessageView_ && openedChatMessageView_->accountOrGroup_id() == event.accountID;
     if (open)
         return;
-    const QString now = dateText(QDateTime::currentDateTime());
+    // The friend or the group counts one more unread message, which moves it up its list.
+    const auto countUnread = [now = dateText(QDateTime::currentDateTime())](auto& record) {
+        record.set_last_chat_time(now);
+        record.set_count_unread(record.count_unread() + 1);
+        record.save();
+    };
     if (event.isGroupChat) {
         GroupProxy group;
         if (!group.selectByGroupID(event.accountID))
             return;
-        group.set_last_chat_time(now);
-        group.set_count_unread(group.count_unread() + 1);
-        group.save();
+        countUnread(group);
         readGroupList();
     } else {
         FriendProxy friendRow;
         if (!friendRow.selectFriendFromAccountID(event.accountID))
             return;
-        friendRow.set_last_chat_time(now);
-        friendRow.set_count_unread(friendRow.count_unread() + 1);
-        friendRow.save();
+        countUnread(friendRow);
         readFriendList();
     }
 }
