@@ -4,19 +4,6 @@
 
 namespace component {
 
-SignalRelay* SignalRelay::connect(QObject* sender, const char* signature, QObject* context,
-                                  std::function<void()> action)
-{
-    const int signal = sender ? sender->metaObject()->indexOfSignal(signature) : -1;
-    if (signal < 0)
-        return nullptr;
-    auto* relay = new SignalRelay(context);
-    relay->action_ = std::move(action);
-    QObject::connect(sender, sender->metaObject()->method(signal), relay,
-                     relay->metaObject()->method(relay->metaObject()->indexOfSlot("fire()")));
-    return relay;
-}
-
 bool customerLoggedIn()
 {
     const auto customer = core::UserActivity::getInstance().getCustomer();

@@ -17,32 +17,40 @@ struct VideoPurchaseOrder {
     QList<std::shared_ptr<model::PaymentProviderModel>> providers;
 };
 
+/// The question before paying for a video; its OK asks for the purchase.
+class PayConfirmation : public ui::Popup {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Open an AlertSubscribe.")
+    ZELVO_PROPERTY(QString, message)
+signals:
+    void onSubscribeClicked();
+
+protected:
+    using Popup::Popup;
+};
+
+/// A dialog through which something is paid for: its status line, and the event of a payment the provider accepted.
+class PurchaseDialog : public ui::Popup {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Open a SubscriptionDialog or a SubscriptionVODDialog.")
+    ZELVO_PROPERTY(QString, message)
+signals:
+    void OnDialogSubscriptionSucceed();
+
+protected:
+    using Popup::Popup;
+};
+
 /// The dialogs of the account and billing areas that the catalogue opens. Each area provides its maker when the
 /// client starts; until one does, the opener gets null and the action that needed it does nothing.
 struct CatalogueDialogs {
     /// The small login dialog; it closes with commit after a login that stored the customer.
     static inline std::function<ui::Popup*(QObject* owner)> loginDialog;
-    /// The question before paying, with a `message` property and the signal `onSubscribeClicked()` of its OK.
-    static inline std::function<ui::Popup*(QObject* owner)> payConfirmation;
-    /// The purchase through a provider, with `message` and `currentState` properties and the signal
-    /// `OnDialogSubscriptionSucceed()` once the provider accepted the payment.
-    static inline std::function<ui::Popup*(QObject* owner, const VideoPurchaseOrder& order)> videoPurchase;
-};
-
-/// Runs an action at each emission of a signal named by its signature, such as "onSubscribeClicked()", for the
-/// dialogs above whose classes the catalogue does not know. Deleting the relay ends it; it ends with `context`.
-class SignalRelay : public QObject {
-    Q_OBJECT
-public:
-    /// Null when `sender` has no such signal.
-    static SignalRelay* connect(QObject* sender, const char* signature, QObject* context, std::function<void()> action);
-
-public slots:
-    void fire() { action_(); }
-
-private:
-    using QObject::QObject;
-    std::function<void()> action_;
+    static inline std::function<PayConfirmation*(QObject* owner)> payConfirmation;
+    /// The purchase of one video through a provider, which it opens in the state "paymentprovider".
+    static inline std::function<PurchaseDialog*(QObject* owner, const VideoPurchaseOrder& order)> videoPurchase;
 };
 
 /// A record with every field at its default, as one built from an empty answer.

@@ -1,6 +1,7 @@
 #include "component/SNVideoList.h"
 
 #include "component/CatalogueDialogs.h"
+#include "component/VideoListStates.h"
 #include "component/kit/MainView.h"
 #include "platform/http/Http.h"
 #include "services/ChannelServices.h"
@@ -63,14 +64,7 @@ SNVideoList::SNVideoList(QQuickItem* parent) : ui::Screen(parent)
     });
     connect(&channels(), &services::ChannelServices::HTTPError, this,
             [this] { message()->text(qtTrId("onhttperror")); });
-    defineStates({
-        {"normal"},
-        {"videoDetail", {{detailArea(), "visible", true}, {detailArea(), "includeInLayout", true}}},
-        {"search"},
-        {"login"},
-        {"alert"},
-        {"paymentConfirmation"},
-    });
+    defineStates(videoListStates(*detailArea()));
     detailArea()->show(false);
 }
 

@@ -1,6 +1,7 @@
 #include "component/VideoListExt.h"
 
 #include "component/CatalogueDialogs.h"
+#include "component/VideoListStates.h"
 #include "component/account/AccountHandOver.h"
 #include "component/kit/MainView.h"
 #include "component/kit/VirtualKeyboardGbl.h"
@@ -97,14 +98,7 @@ VideoListExt::VideoListExt(QQuickItem* parent) : ui::Screen(parent), alert_(new 
         }
     });
 
-    defineStates({
-        {"normal"},
-        {"videoDetail", {{detailArea(), "visible", true}, {detailArea(), "includeInLayout", true}}},
-        {"search"},
-        {"login"},
-        {"alert"},
-        {"paymentConfirmation"},
-    });
+    defineStates(videoListStates(*detailArea()));
 }
 
 void VideoListExt::getProductList(QVariantMap params)
@@ -213,17 +207,15 @@ void VideoListExt::gate(int type)
         return;
     alertsubs_->setSize(size());
     alertsubs_->open(this, false);
-    alertsubs_->setProperty("message", "You have to Pay for this video, continue ?");
-    // This opening's answer only: OK asks for the purchase; any close drops the listener.
-    delete confirmed_;
-    confirmed_ = SignalRelay::connect(alertsubs_, "onSubscribeClicked()", this, [this, type] {
-        confirmed_->deleteLater();
-        confirmed_ = nullptr;
-        alertsubs_->close(true);
-        subscribeVodDialog(type);
-    });
-    if (confirmed_)
-        connect(alertsubs_, &ui::Popup::closed, confirmed_, &QObject::deleteLater);
+    alertsubs_->message("You have to Pay for this video, continue ?");
+    // This opening's answer only: OK asks for the purchase; any close drops the wait.
+    confirmed_.begin()
+        .on(alertsubs_.data(), &PayConfirmation::onSubscribeClicked,
+            [this, type] {
+                alertsubs_->close(true);
+                subscribeVodDialog(type);
+            })
+        .on(alertsubs_.data(), &ui::Popup::closed, [] {});
 }
 
 void VideoListExt::subscribeVodDialog(int type)
@@ -244,12 +236,12 @@ void VideoListExt::subscribeVodDialog(int type)
                     order.plans = customers.subscriptionProductList()->items();
                 if (customers.paymentProviderList())
                     order.providers = customers.paymentProviderList()->items();
-                ui::Popup* dialog = CatalogueDialogs::videoPurchase(over, order);
+                PurchaseDialog* dialog = CatalogueDialogs::videoPurchase(over, order);
                 if (!dialog)
                     return;
                 dialog->setSize(over->size());
                 connect(dialog, &ui::Popup::closed, dialog, &QObject::deleteLater);
-                SignalRelay::connect(dialog, "OnDialogSubscriptionSucceed()", dialog, [this, type] {
+                connect(dialog, &PurchaseDialog::OnDialogSubscriptionSucceed, this, [this, type] {
                     playNow(type);
                     if (kit::MainView* shown = kit::mainControllerView(this)) {
                         shown->playerControl().show(true);
@@ -258,7 +250,7 @@ void VideoListExt::subscribeVodDialog(int type)
                 });
                 dialog->open(over, true);
                 dialog->setCurrentState("paymentprovider");
-                dialog->setProperty("message", "Please Enter Your Credentials");
+                dialog->message("Please Enter Your Credentials");
             })
         .on(&customers, &services::CustomerServices::fault, [this] {
             if (kit::MainView* main = kit::mainControllerView(this))
@@ -293,8 +285,7 @@ bool VideoListExt::readCustomer()
     emit customerChanged();
     if (customer_ && !customer_->customer_id().isEmpty())
         return true;
-    commentMessage()->text("Please login first");
-    commentMessage()->show(true);
+    tellUnderComments("Please login first");
     return false;
 }
 
@@ -319,16 +310,11 @@ void VideoListExt::addComment()
                 made->created("Just Now");
                 products().commentList()->insert(0, {made});
             })
+        // Not shown as made; the text stays for another try.
         .on(&products(), &services::ProductServices::HTTPAddCommentRefused,
-            [this] {
-                // Not shown as made; the text stays for another try.
-                commentMessage()->text(products().message());
-                commentMessage()->show(true);
-            })
-        .on(&products(), &services::ProductServices::HTTPError, [this] {
-            commentMessage()->text(qtTrId("httprequesterror"));
-            commentMessage()->show(true);
-        });
+            [this] { tellUnderComments(products().message()); })
+        .on(&products(), &services::ProductServices::HTTPError,
+            [this] { tellUnderComments(qtTrId("httprequesterror")); });
 }
 
 void VideoListExt::addLike()
@@ -345,14 +331,15 @@ void VideoListExt::addLike()
                     likeButton()->selected(true);
             })
         .on(&products(), &services::ProductServices::HTTPAddLikeRefused,
-            [this] {
-                commentMessage()->text(products().message());
-                commentMessage()->show(true);
-            })
-        .on(&products(), &services::ProductServices::HTTPError, [this] {
-            commentMessage()->text(qtTrId("httprequesterror"));
-            commentMessage()->show(true);
-        });
+            [this] { tellUnderComments(products().message()); })
+        .on(&products(), &services::ProductServices::HTTPError,
+            [this] { tellUnderComments(qtTrId("httprequesterror")); });
+}
+
+void VideoListExt::tellUnderComments(const QString& text)
+{
+    commentMessage()->text(text);
+    commentMessage()->show(true);
 }
 
 void VideoListExt::openKeyboard(ui::TextField& field, bool hideBar)

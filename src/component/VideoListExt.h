@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/CatalogueDialogs.h"
 #include "component/kit/Alert.h"
 #include "model/Comment.h"
 #include "model/Customer.h"
@@ -84,6 +85,8 @@ private:
     void playNow(int type);
     void addComment();
     void addLike();
+    /// Why a comment or a like did not go: the line under the comments says so.
+    void tellUnderComments(const QString& text);
     bool readCustomer();
     void openKeyboard(ui::TextField& field, bool hideBar);
 
@@ -98,8 +101,8 @@ private:
     services::AnswerWait post_;
     services::AnswerWait like_;
     Alert* alert_ = nullptr;
-    QPointer<ui::Popup> alertsubs_;
-    QPointer<QObject> confirmed_;
+    QPointer<PayConfirmation> alertsubs_;
+    base::Wait confirmed_;
     base::Wait providers_;
 };
 

@@ -1,7 +1,6 @@
 #include "qrcode/QRCodeScanner.h"
 
 #include "platform/base/Log.h"
-#include "platform/ui/Exit.h"
 
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
@@ -22,21 +21,13 @@ QRCodeScanner::~QRCodeScanner() = default;
 
 void QRCodeScanner::completed()
 {
-    // Every device: Back gives up, Home leaves, Menu is swallowed.
-    keys_ = new ui::HardwareKeys(this, [this](ui::HardwareKeys::Key key) {
-        switch (key) {
-        case ui::HardwareKeys::Key::Back:
-            std::exchange(keys_, nullptr)->deleteLater(); // this handler runs inside it
+    // Every device: Back gives up and leaves the press to the window, Home leaves, Menu is swallowed.
+    keys_ = ui::HardwareKeys::forFullScreen(
+        this,
+        [this] {
             emit failure({QRCodeEvent::FAILURE, "Failure", {}});
-            return false;
-        case ui::HardwareKeys::Key::Home:
-            ui::Exit::quit();
-            return true;
-        case ui::HardwareKeys::Key::Menu:
-            return true;
-        }
-        return false;
-    });
+        },
+        ui::HardwareKeys::BackDefault::Kept);
     camera_ = capture::Devices::openCamera("0");
     if (!camera_) {
         resulttextarea()->text("You don't seem to have a camera");

@@ -7,11 +7,10 @@
 #include "broadcast/media/PlayerView.h"
 #include "broadcast/services/ContentServices.h"
 #include "demo/media/MediaPeer.h"
+#include "platform/ui/HardwareKeys.h"
 
-#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTest>
-#include <QWindow>
 
 using cameratest::looksLike;
 using cameratest::middle;
@@ -62,35 +61,25 @@ TEST_F(CameraScreen, StoredCustomerGoesStraightToTheCallService)
     EXPECT_EVENTUALLY(online(viewer.email));
 }
 
-/// Counts the Back presses that reach it, as the main screen's key handlers, registered before the camera screen's.
-class EarlierBackHandler : public QObject {
-public:
-    EarlierBackHandler() { qApp->installEventFilter(this); }
-    ~EarlierBackHandler() override { qApp->removeEventFilter(this); }
-    int presses = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && qobject_cast<QWindow*>(watched) &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            ++presses;
-        return false;
-    }
-};
-
-TEST_F(CameraScreen, BackOnADeviceClosesTheScreenAndStillReachesTheMainScreen)
+TEST_F(CameraScreen, BackOnADeviceClosesTheScreenAfterTheMainScreenHadThePress)
 {
-    qputenv("ZELVO_DEVICE", "android");
-    EarlierBackHandler mainScreen;
+    // The main screen's watch, which began before the camera screen's.
+    int mainScreenBacks = 0;
+    bool closedAfterMainScreen = false;
+    const ui::HardwareKeys mainScreen(nullptr, [&](ui::HardwareKeys::Key key) {
+        mainScreenBacks += key == ui::HardwareKeys::Key::Back;
+        return true;
+    });
     storeCustomer(viewer);
     auto& screen = openScreen();
+    const QObject watching;
+    QObject::connect(&screen, &broadcast::BroadcastControllerView::closed, &watching,
+                     [&] { closedAfterMainScreen = mainScreenBacks == 1; });
     stage.press(Qt::Key_Escape);
     EXPECT_FALSE(screen.parentItem()) << "Back closes the camera screen";
-    EXPECT_EQ(mainScreen.presses, 1) << "the same press reaches the main screen's handlers";
+    EXPECT_TRUE(closedAfterMainScreen);
     stage.press(Qt::Key_Escape);
-    EXPECT_EQ(mainScreen.presses, 2);
-    qunsetenv("ZELVO_DEVICE");
+    EXPECT_EQ(mainScreenBacks, 2) << "a second Back reaches the main screen alone";
 }
 
 TEST_F(CameraScreen, TheScreensOwnStartWaitsBusyTellsAFailureAndStillTakesTheNextAnswer)

@@ -23,6 +23,9 @@ std::vector<Scene>& registry()
 
 Registration::Registration(QString name, std::function<void(Context&)> build)
 {
+    // A second scene of a name would overwrite the first one's picture and hide behind it in the list.
+    if (std::ranges::any_of(registry(), [&](const Scene& scene) { return scene.name == name; }))
+        qFatal("Two gallery scenes are named %s", qPrintable(name));
     registry().push_back({std::move(name), std::move(build)});
 }
 

@@ -35,22 +35,12 @@ void BroadcastController::deviceInit()
         alert_ = new Alert(this);
     alert_->setSize(view_.size());
     device::keepAwake();
-    if (!ui::HardwareKeys::onArmDevice())
+    // The screen's own start sets the device up again; the keys stay watched once.
+    if (keys_ || !ui::HardwareKeys::onArmDevice())
         return;
-    keys_ = new ui::HardwareKeys(this, [this](ui::HardwareKeys::Key key) {
-        switch (key) {
-        case ui::HardwareKeys::Key::Back:
-            std::exchange(keys_, nullptr)->deleteLater(); // this handler runs inside it
-            view_.closeBroadcast();
-            return false; // the main screen's handlers take the same press
-        case ui::HardwareKeys::Key::Home:
-            ui::Exit::quit();
-            return true;
-        case ui::HardwareKeys::Key::Menu:
-            return true;
-        }
-        return false;
-    });
+    // The main screen's watch acts on the same Back too.
+    keys_ = ui::HardwareKeys::forFullScreen(
+        this, [this] { view_.closeBroadcast(); }, ui::HardwareKeys::BackDefault::Kept);
     connect(keys_, &ui::HardwareKeys::deactivated, this, [] { ui::Exit::quit(); });
 }
 

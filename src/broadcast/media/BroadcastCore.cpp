@@ -7,11 +7,6 @@ namespace broadcast {
 
 using rtmp::amf::Value;
 
-BroadcastCore::BroadcastCore(QObject* parent) : QObject(parent)
-{
-    QObject::connect(&statusTimer_, &base::Timer::ticked, this, &BroadcastCore::statusTick);
-}
-
 void BroadcastCore::startBroadcast(const QString& title, const QString& contentCategoryId)
 {
     title_ = title;
@@ -19,10 +14,8 @@ void BroadcastCore::startBroadcast(const QString& title, const QString& contentC
     connect();
 }
 
-void BroadcastCore::connect()
+void BroadcastCore::prepare(rtmp::Connection& connection)
 {
-    report(BroadcastEvents::CONNECTING, "Connecting");
-    rtmp::Connection& connection = link_.replace([this](const Value& info) { connectionStatus(info); });
     connection.setSendBufferSize(capture::Publisher::LineBuffer);
     connection.client().on("setContentId", [this](const rtmp::Arguments& arguments) {
         if (arguments.empty() || !(arguments[0].isString() || arguments[0].isNumber())) {
@@ -32,25 +25,11 @@ void BroadcastCore::connect()
         const Value& id = arguments[0];
         setContentId(id.isString() ? id.toString() : QString::number(qint64(id.toNumber())));
     });
-    connection.connect(connectionUrl);
-}
-
-void BroadcastCore::connectionStatus(const Value& info)
-{
-    const QString code = info["code"].toString();
-    const auto event = BroadcastEvents::ofConnectionCode(code);
-    if (!event) {
-        qCDebug(debugLog).noquote() << "Publisher connection:" << code;
-        return;
-    }
-    emit broadcastEvent(*event);
-    if (code == "NetConnection.Connect.Success")
-        publish();
 }
 
 void BroadcastCore::publish()
 {
-    rtmp::Stream* stream = link_.openStream([this](const Value& info) { streamStatus(info); });
+    rtmp::Stream* stream = newStream();
     if (!stream)
         return;
     auto* publisher = new capture::Publisher(*stream, stream);
@@ -62,11 +41,10 @@ void BroadcastCore::publish()
     stream->publish(streamName, "live");
 }
 
-void BroadcastCore::streamStatus(const Value& info)
+void BroadcastCore::streamStatus(const QString& code)
 {
-    const QString code = info["code"].toString();
     if (code == "NetStream.Publish.Start") {
-        statusTimer_.start();
+        startStatus();
         report(BroadcastEvents::LIVE, "Live");
     } else if (code == "NetStream.Publish.BadName") {
         report(BroadcastEvents::BAD_NAME, "Bad Stream Name");
@@ -106,18 +84,15 @@ void BroadcastCore::setContentId(const QString& id)
     ContentServices::getInstance().contentUpdate(id, title_, contentCategoryId_);
 }
 
-void BroadcastCore::statusTick()
+void BroadcastCore::status()
 {
-    if (connection() && connection()->isConnected() && stream()) {
-        const double delay = stream()->liveDelay();
-        qCDebug(debugLog).noquote() << "Live delay" << delay << "s:"
-                                    << (delay < 0.5 ? "Good"
-                                        : delay < 1 ? "Slow"
-                                                    : "Network congested");
-    }
-    const QDateTime now = base::Clock::current().now();
-    if (now.time().second() == 0 && now.time().minute() % 5 == 0)
-        statusTimer_.start();
+    if (!connection() || !connection()->isConnected() || !stream())
+        return;
+    const double delay = stream()->liveDelay();
+    qCDebug(debugLog).noquote() << "Live delay" << delay << "s:"
+                                << (delay < 0.5 ? "Good"
+                                    : delay < 1 ? "Slow"
+                                                : "Network congested");
 }
 
 } // namespace broadcast

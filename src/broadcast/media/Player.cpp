@@ -4,39 +4,15 @@
 
 namespace broadcast {
 
-using rtmp::amf::Value;
-
-Player::Player(QObject* parent) : QObject(parent)
-{
-    QObject::connect(&statusTimer_, &base::Timer::ticked, this, &Player::statusTick);
-}
-
 Player::~Player()
 {
     // The streams hold the sink, a member: end them (with their connections, old ones too) before it goes.
     link_.end();
 }
 
-void Player::connect()
-{
-    report(BroadcastEvents::CONNECTING, "Connecting");
-    rtmp::Connection& connection = link_.replace([this](const Value& info) { connectionStatus(info); });
-    playback_.flush();
-    connection.connect(connectionUrl);
-}
-
-void Player::connectionStatus(const Value& info)
-{
-    const QString code = info["code"].toString();
-    if (const auto event = BroadcastEvents::ofConnectionCode(code))
-        emit broadcastEvent(*event);
-    if (code == "NetConnection.Connect.Success")
-        openStream();
-}
-
 void Player::openStream()
 {
-    rtmp::Stream* stream = link_.openStream([this](const Value& info) { streamStatus(info); });
+    rtmp::Stream* stream = newStream();
     if (!stream)
         return;
     stream->setSink(&sink_);
@@ -50,11 +26,10 @@ void Player::openStream()
     stream->play(streamName);
 }
 
-void Player::streamStatus(const Value& info)
+void Player::streamStatus(const QString& code)
 {
-    const QString code = info["code"].toString();
     if (code == "NetStream.Play.Start") {
-        statusTimer_.start();
+        startStatus();
         report(BroadcastEvents::PLAY, "Playing");
     } else if (code == "NetStream.Pause.Notify") {
         report(BroadcastEvents::PAUSE, "Pause");
@@ -103,13 +78,10 @@ void Player::seekBarChangeEnd(int seconds)
     dragging_ = false;
 }
 
-void Player::statusTick()
+void Player::status()
 {
     if (connection() && connection()->isConnected() && netStream() && !dragging_)
         seekTime(netStream()->time());
-    const QDateTime now = base::Clock::current().now();
-    if (now.time().second() == 0 && now.time().minute() % 5 == 0)
-        statusTimer_.start();
 }
 
 } // namespace broadcast

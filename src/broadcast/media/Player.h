@@ -1,33 +1,24 @@
 #pragma once
 
-#include "broadcast/media/BroadcastEvents.h"
-#include "broadcast/media/ServerLink.h"
+#include "broadcast/media/StreamSession.h"
 #include "platform/av/Playback.h"
 #include "platform/base/Property.h"
-#include "platform/base/Timer.h"
 #include "platform/playback/PlaybackSink.h"
 
 namespace broadcast {
 
 /// Plays one named stream of a media server application, with a buffer of a second, and follows its position.
-class Player : public QObject {
+class Player : public StreamSession {
     Q_OBJECT
     /// Seconds, refreshed by the status timer while nobody drags the seek bar.
     ZELVO_PROPERTY(double, seekTime, 0)
 public:
     static constexpr double BufferTime = 1;
-    static constexpr base::Milliseconds StatusInterval = 1s;
-    static constexpr int StatusTicks = 500;
 
-    explicit Player(QObject* parent = nullptr);
+    explicit Player(QObject* parent = nullptr) : StreamSession(parent) {}
     ~Player() override;
 
-    QString connectionUrl;
-    QString streamName;
-
     void play() { connect(); }
-    /// A new connection; the one it replaces is closed with its stream.
-    void connect();
     void openStream();
     /// Plays `streamName` in place on the same stream, from where it was.
     void changeRes();
@@ -37,26 +28,20 @@ public:
     void seekBarChangeStart();
     void seekBarChangeEnd(int seconds);
 
-    rtmp::Stream* netStream() const { return link_.stream(); }
-    rtmp::Connection* connection() const { return link_.connection(); }
+    rtmp::Stream* netStream() const { return stream(); }
     av::Playback* playback() { return &playback_; }
     bool dragging() const { return dragging_; }
-    const base::Timer& statusTimer() const { return statusTimer_; }
-
-signals:
-    void broadcastEvent(const broadcast::BroadcastEvents& event);
 
 private:
-    void connectionStatus(const rtmp::amf::Value& info);
-    void streamStatus(const rtmp::amf::Value& info);
-    void statusTick();
-    void report(const char* type, const QString& message) { emit broadcastEvent({type, message}); }
+    void prepare(rtmp::Connection&) override { playback_.flush(); }
+    void connected() override { openStream(); }
+    void streamStatus(const QString& code) override;
+    /// Follows the stream's position while nobody drags the seek bar.
+    void status() override;
 
     av::Playback playback_;
     playback::PlaybackSink sink_{playback_};
-    ServerLink link_{*this};
     bool dragging_ = false;
-    base::Timer statusTimer_{StatusInterval, StatusTicks};
 };
 
 } // namespace broadcast

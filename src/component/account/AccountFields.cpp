@@ -27,6 +27,14 @@ void AccountFields::fill(const model::Customer* customer) const
     customerName.text(customer ? customer->display_name() : QString());
 }
 
+void showProfile(const model::Customer* customer, ui::Label& name, ui::Label& email, ui::Label* mobile)
+{
+    name.text(customer ? customer->display_name() : QString());
+    email.text(customer ? customer->email() : QString());
+    if (mobile)
+        mobile->text(customer ? customer->mobile_no() : QString());
+}
+
 QList<ui::Set> shown(std::initializer_list<ui::Control*> controls)
 {
     QList<ui::Set> sets;

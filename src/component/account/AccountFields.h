@@ -25,6 +25,10 @@ struct AccountFields {
     void fill(const model::Customer* customer) const;
 };
 
+/// What a profile shows of the customer, or blanks without one: the name, the e-mail and, where the profile has a
+/// line for it, the mobile number.
+void showProfile(const model::Customer* customer, ui::Label& name, ui::Label& email, ui::Label* mobile = nullptr);
+
 /// A state's settings that show controls, with their room.
 QList<ui::Set> shown(std::initializer_list<ui::Control*> controls);
 /// A state's settings that empty fields.

@@ -77,8 +77,7 @@ void LoginDialogFull::customer(std::shared_ptr<model::Customer> customer)
     if (customer_ == customer)
         return;
     customer_ = std::move(customer);
-    profileName()->text(customer_ ? customer_->display_name() : QString());
-    profileEmail()->text(customer_ ? customer_->email() : QString());
+    showProfile(customer_.get(), *profileName(), *profileEmail());
     emit customerChanged();
 }
 

@@ -102,9 +102,7 @@ void LoginForm::customer(std::shared_ptr<model::Customer> customer)
     if (customer_ == customer)
         return;
     customer_ = std::move(customer);
-    profileName()->text(customer_ ? customer_->display_name() : QString());
-    profileEmail()->text(customer_ ? customer_->email() : QString());
-    profileMobile()->text(customer_ ? customer_->mobile_no() : QString());
+    showProfile(customer_.get(), *profileName(), *profileEmail(), profileMobile());
     emit customerChanged();
 }
 

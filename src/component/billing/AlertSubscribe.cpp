@@ -2,7 +2,7 @@
 
 namespace component {
 
-AlertSubscribe::AlertSubscribe(QObject* owner) : Popup(owner)
+AlertSubscribe::AlertSubscribe(QObject* owner) : PayConfirmation(owner)
 {
     btnOkSubscribe()->label(qtTrId("billing_pay"));
     btnCancelSubscribe()->label(qtTrId("kit_cancel"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Popup.h"
+#include "component/CatalogueDialogs.h"
 
 #include <functional>
 
@@ -8,10 +8,9 @@ namespace component {
 
 /// The question before a paid video is bought: OK asks for the purchase, Cancel runs the opener's callback; both
 /// close the question with commit.
-class AlertSubscribe : public ui::Popup {
+class AlertSubscribe : public component::PayConfirmation {
     Q_OBJECT
     QML_ELEMENT
-    ZELVO_PROPERTY(QString, message)
 public:
     ZELVO_CONTROL(ui::Control, btnConfirmSubscribe)
     ZELVO_CONTROL(ui::Button, btnOkSubscribe)
@@ -25,7 +24,6 @@ public:
     void cancelSubscribe();
 
 signals:
-    void onSubscribeClicked();
     void onCloseClicked();
 
 private:

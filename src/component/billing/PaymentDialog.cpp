@@ -3,14 +3,15 @@
 namespace component {
 
 PaymentDialog::PaymentDialog(QObject* owner, const QString& failState)
-    : Popup(owner), payment_(*this,
-                             {.captionedRows = false,
-                              .timeout = 60s,
-                              .formMessage = QStringLiteral("Please Enter Your Credentials"),
-                              .failState = failState},
-                             {.say = [this](const QString& text) { message(text); },
-                              .order = [this](const model::PaymentProviderModel& provider) { return order(provider); },
-                              .accepted = [this] { accepted(); }})
+    : PurchaseDialog(owner),
+      payment_(*this,
+               {.captionedRows = false,
+                .timeout = 60s,
+                .formMessage = QStringLiteral("Please Enter Your Credentials"),
+                .failState = failState},
+               {.say = [this](const QString& text) { message(text); },
+                .order = [this](const model::PaymentProviderModel& provider) { return order(provider); },
+                .accepted = [this] { accepted(); }})
 {
     progressIndicator()->show(false);
     successMark()->show(false);

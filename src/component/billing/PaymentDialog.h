@@ -1,17 +1,16 @@
 #pragma once
 
+#include "component/CatalogueDialogs.h"
 #include "component/billing/ProviderPayment.h"
-#include "platform/ui/Popup.h"
 
 namespace component {
 
 /// What the plan chooser and the single-video purchase have in common: the status line, the busy indicator, the
 /// button row, the provider list with its form and attempt, and their two events.
-class PaymentDialog : public ui::Popup {
+class PaymentDialog : public component::PurchaseDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Open a SubscriptionDialog or a SubscriptionVODDialog.")
-    ZELVO_PROPERTY(QString, message)
     Q_PROPERTY(component::ProviderPayment* payment READ payment CONSTANT)
 public:
     using Plans = services::CustomerServices::Plans;
@@ -40,7 +39,6 @@ public:
     void logout() { emit OnDialogLogoutButtonClicked(); }
 
 signals:
-    void OnDialogSubscriptionSucceed();
     void OnDialogLogoutButtonClicked();
 
 protected:

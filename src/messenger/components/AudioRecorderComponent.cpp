@@ -2,13 +2,12 @@
 
 #include "platform/av/Microphone.h"
 #include "platform/storage/Paths.h"
-#include "platform/ui/Exit.h"
+#include "platform/ui/HardwareKeys.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 
 namespace messenger {
 
@@ -101,57 +100,14 @@ void AudioRecorderComponent::closeRecorder()
     emit closeRequested();
 }
 
-namespace {
-
-/// Hands every key press of the application to a handler, which may take it.
-class KeyListener : public QObject {
-public:
-    KeyListener(QObject* owner, std::function<bool(const QKeyEvent&)> handler)
-        : QObject(owner), handler_(std::move(handler))
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        return event->type() == QEvent::KeyPress && handler_(*static_cast<QKeyEvent*>(event));
-    }
-
-private:
-    std::function<bool(const QKeyEvent&)> handler_;
-};
-
-} // namespace
-
 void AudioRecorderComponent::listenToKeys(bool on)
 {
     if (!QCoreApplication::instance() || on == (keys_ != nullptr))
         return;
-    if (on) {
-        keys_ = new KeyListener(this, [this](const QKeyEvent& key) { return onKey(key); });
-    } else {
-        keys_->deleteLater();
-        // A press being handled now is the last one the recorder hears.
-        QCoreApplication::instance()->removeEventFilter(keys_);
-        keys_ = nullptr;
-    }
-}
-
-bool AudioRecorderComponent::onKey(const QKeyEvent& key)
-{
-    const bool home =
-        key.key() == Qt::Key_HomePage || (key.key() == Qt::Key_Q && key.modifiers() & Qt::ControlModifier);
-    if (home) {
-        ui::Exit::quit();
-        return false;
-    }
-    if (key.key() == Qt::Key_Back || key.key() == Qt::Key_Escape) {
-        closeRecorder();
-        return true;
-    }
-    // Menu does nothing here.
-    return key.key() == Qt::Key_Menu;
+    if (on)
+        keys_ = ui::HardwareKeys::forFullScreen(this, [this] { closeRecorder(); });
+    else
+        delete std::exchange(keys_, nullptr);
 }
 
 } // namespace messenger

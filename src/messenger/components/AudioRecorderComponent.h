@@ -8,7 +8,9 @@ namespace av {
 class Microphone;
 }
 
-class QKeyEvent;
+namespace ui {
+class HardwareKeys;
+}
 
 namespace messenger {
 
@@ -59,11 +61,9 @@ protected:
 
 private:
     void listenToKeys(bool on);
-    /// Whether the recorder takes the key press.
-    bool onKey(const QKeyEvent& key);
 
     std::unique_ptr<av::Microphone> microphone_;
-    QObject* keys_ = nullptr;
+    ui::HardwareKeys* keys_ = nullptr;
 };
 
 } // namespace messenger

@@ -22,6 +22,9 @@
 #include <QQuickWindow>
 #include <QTimeZone>
 
+#include <cmath>
+#include <limits>
+
 namespace messenger {
 
 namespace {
@@ -182,28 +185,23 @@ IndexView::IndexView(QQuickItem* parent) : Screen(parent)
         else
             openAlertDialog(qtTrId("unabletoremovefriend"));
     });
-    connect(&service, &FriendGroupService::friendInvitationReplied, this, [this](const ActionResult& result) {
-        closeProgressDialog();
-        if (!result.answered)
-            return;
-        if (!result.ok) {
-            openAlertDialog(qtTrId("unabletoreplyinvitation"));
-            return;
-        }
-        readFriendList();
-        refreshInvitation();
-    });
-    connect(&service, &FriendGroupService::groupInvitationReplied, this, [this](const ActionResult& result) {
-        closeProgressDialog();
-        if (!result.answered)
-            return;
-        if (!result.ok) {
-            openAlertDialog(qtTrId("unabletoreplyinvitation"));
-            return;
-        }
-        refreshInvitation();
-        readGroupList();
-    });
+    // A reply the server took leaves the invitations and joins the list of what was accepted.
+    const auto invitationReplied = [this](void (IndexView::*readJoinedList)()) {
+        return [this, readJoinedList](const ActionResult& result) {
+            closeProgressDialog();
+            if (!result.answered)
+                return;
+            if (!result.ok) {
+                openAlertDialog(qtTrId("unabletoreplyinvitation"));
+                return;
+            }
+            refreshInvitation();
+            (this->*readJoinedList)();
+        };
+    };
+    connect(&service, &FriendGroupService::friendInvitationReplied, this,
+            invitationReplied(&IndexView::readFriendList));
+    connect(&service, &FriendGroupService::groupInvitationReplied, this, invitationReplied(&IndexView::readGroupList));
     connect(&service, &FriendGroupService::groupCreated, this, [this](const ActionResult& result) {
         if (!result.answered)
             return;
@@ -377,6 +375,16 @@ void IndexView::setupListener()
             [this](const MirunPresenceEvent& event) { onInvitation(event, true); });
 }
 
+int IndexView::unreadCount(const QVariantMap& row) const
+{
+    // The store gives a number and the server's lists may give a text; a fraction or a word shows no badge.
+    bool number = false;
+    const double count = row.value("count_unread").toString().trimmed().toDouble(&number);
+    return number && count > 0 && count <= std::numeric_limits<int>::max() && count == std::floor(count)
+               ? static_cast<int>(count)
+               : 0;
+}
+
 void IndexView::readFriendList()
 {
     listFriend_.assign(rowsOf(FriendProxy::TABLE, FriendProxy::ORDER));
@@ -399,22 +407,23 @@ void IndexView::onNewMessage(const ChatMessageEvent& event)
     const bool open = openedChatMessageView_ && openedChatMessageView_->accountOrGroup_id() == event.accountID;
     if (open)
         return;
-    const QString now = dateText(QDateTime::currentDateTime());
+    // The friend or the group counts one more unread message, which moves it up its list.
+    const auto countUnread = [now = dateText(QDateTime::currentDateTime())](auto& record) {
+        record.set_last_chat_time(now);
+        record.set_count_unread(record.count_unread() + 1);
+        record.save();
+    };
     if (event.isGroupChat) {
         GroupProxy group;
         if (!group.selectByGroupID(event.accountID))
             return;
-        group.set_last_chat_time(now);
-        group.set_count_unread(group.count_unread() + 1);
-        group.save();
+        countUnread(group);
         readGroupList();
     } else {
         FriendProxy friendRow;
         if (!friendRow.selectFriendFromAccountID(event.accountID))
             return;
-        friendRow.set_last_chat_time(now);
-        friendRow.set_count_unread(friendRow.count_unread() + 1);
-        friendRow.save();
+        countUnread(friendRow);
         readFriendList();
     }
 }

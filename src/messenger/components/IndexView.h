@@ -111,6 +111,9 @@ public:
     void openAlertDialog(const QString& message, bool btnYesVisible = false, std::function<void()> onYesClicked = {});
     void closeAlertDialog();
 
+    /// The unread badge of a friend or group row: its `count_unread` when that is a whole number, else 0.
+    Q_INVOKABLE int unreadCount(const QVariantMap& row) const;
+
     // What the rows call, after they have selected themselves.
     Q_INVOKABLE void onTAbClicked(int index);
     Q_INVOKABLE void onFriendlistClicked();

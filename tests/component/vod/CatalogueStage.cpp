@@ -1,5 +1,6 @@
 #include "CatalogueStage.h"
 
+#include "component/billing/AlertSubscribe.h"
 #include "platform/ui/Translations.h"
 
 namespace vodtest {
@@ -27,16 +28,7 @@ FakeLoginDialog::FakeLoginDialog(QObject* owner) : ui::Popup(owner)
     connect(btnFakeLogin(), &ui::Button::clicked, this, [this] { logInThroughService([this] { close(true); }); });
 }
 
-FakePayConfirmation::FakePayConfirmation(QObject* owner) : ui::Popup(owner)
-{
-    connect(btnFakeOk(), &ui::Button::clicked, this, [this] {
-        emit onSubscribeClicked();
-        close(true);
-    });
-    connect(btnFakeCancel(), &ui::Button::clicked, this, [this] { close(true); });
-}
-
-FakeVideoPurchase::FakeVideoPurchase(QObject* owner) : ui::Popup(owner)
+FakeVideoPurchase::FakeVideoPurchase(QObject* owner) : PurchaseDialog(owner)
 {
     ++made;
     connect(btnFakePay(), &ui::Button::clicked, this, &FakeVideoPurchase::OnDialogSubscriptionSucceed);
@@ -47,7 +39,7 @@ CatalogueTest::CatalogueTest()
     // The client starts in the saved language, English on a first run.
     ui::useLanguage("en_US");
     component::CatalogueDialogs::loginDialog = [](QObject* owner) { return new FakeLoginDialog(owner); };
-    component::CatalogueDialogs::payConfirmation = [](QObject* owner) { return new FakePayConfirmation(owner); };
+    component::CatalogueDialogs::payConfirmation = [](QObject* owner) { return new component::AlertSubscribe(owner); };
     component::CatalogueDialogs::videoPurchase = [](QObject* owner, const component::VideoPurchaseOrder& order) {
         FakeVideoPurchase::lastOrder = order;
         return new FakeVideoPurchase(owner);

@@ -11,7 +11,8 @@
 #include "support/mainview/FakeMainView.h"
 
 // What the catalogue's screens need around them in a test: a main view that records what they ask of it, and the
-// dialogs of the account and billing areas, small but real enough to be tapped through.
+// dialogs of the account and billing areas: the billing area's own question before paying, and small stand-ins of the
+// login and the purchase, real enough to be tapped through.
 namespace vodtest {
 
 /// The small login dialog: its one button logs the first demo account in through the service and closes with
@@ -25,26 +26,10 @@ public:
     explicit FakeLoginDialog(QObject* owner = nullptr);
 };
 
-/// The question before paying: OK and Cancel, both closing with commit.
-class FakePayConfirmation : public ui::Popup {
-    Q_OBJECT
-    QML_ELEMENT
-    ZELVO_PROPERTY(QString, message)
-public:
-    ZELVO_CONTROL(ui::Button, btnFakeOk)
-    ZELVO_CONTROL(ui::Button, btnFakeCancel)
-
-    explicit FakePayConfirmation(QObject* owner = nullptr);
-
-signals:
-    void onSubscribeClicked();
-};
-
 /// The purchase through a provider: its pay button reports a purchase the provider accepted.
-class FakeVideoPurchase : public ui::Popup {
+class FakeVideoPurchase : public component::PurchaseDialog {
     Q_OBJECT
     QML_ELEMENT
-    ZELVO_PROPERTY(QString, message)
 public:
     ZELVO_CONTROL(ui::Button, btnFakePay)
 
@@ -52,9 +37,6 @@ public:
 
     static inline int made = 0;
     static inline component::VideoPurchaseOrder lastOrder;
-
-signals:
-    void OnDialogSubscriptionSucceed();
 };
 
 /// A catalogue test: the stand-ins, a stage, the main view on it and the dialogs of the other areas.

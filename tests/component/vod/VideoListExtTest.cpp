@@ -183,13 +183,13 @@ TEST_F(ProductList, FreeAndBoughtVideosPlayAtOnceAndPaidOnesAfterThePurchase)
     EXPECT_FALSE(list.isSubscribed());
     list.play();
     EXPECT_EQ(main.plays().size(), 2) << "an expired purchase does not count";
-    ASSERT_TRUE(stage.showing("btnFakeCancel"));
-    stage.tap("btnFakeCancel");
+    ASSERT_TRUE(stage.showing("btnCancelSubscribe"));
+    stage.tap("btnCancelSubscribe");
     EXPECT_TRUE(servers.http().receivedAt("purchase/provider").empty());
 
     // OK on a later question asks for the providers once and opens one purchase.
     stage.tap(stage.find("btnPipTile", *stage.find("product" + QString::number(paid))));
-    stage.tap("btnFakeOk");
+    stage.tap("btnOkSubscribe");
     ASSERT_EVENTUALLY(vodtest::FakeVideoPurchase::made == 1);
     EXPECT_EQ(servers.http().receivedAt("purchase/provider").size(), 1);
     EXPECT_EQ(vodtest::FakeVideoPurchase::lastOrder.content, list.content());

@@ -36,7 +36,15 @@ std::shared_ptr<model::Program> programRecord(const char* id, const char* name =
     return model::make<model::Program>(&source);
 }
 
-class ControllerTest : public ClientTest {};
+class ControllerTest : public ClientTest {
+protected:
+    /// The camera screen, opened as its page id opens it, on the top layer of the window.
+    QPointer<broadcast::BroadcastControllerView> openCameraScreen()
+    {
+        controller().showMiscellaneous("broadcast");
+        return stage.root().findChild<broadcast::BroadcastControllerView*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+};
 
 } // namespace
 
@@ -391,9 +399,7 @@ TEST_F(ControllerTest, AChannelTappedInTheChannelMenuPlaysInTheMainPlayer)
 TEST_F(ControllerTest, TheCameraScreenOpensOverEverythingAndGoesWhenItCloses)
 {
     startClient();
-    controller().showMiscellaneous("broadcast");
-    QPointer<broadcast::BroadcastControllerView> camera =
-        stage.root().findChild<broadcast::BroadcastControllerView*>(QString(), Qt::FindDirectChildrenOnly);
+    QPointer<broadcast::BroadcastControllerView> camera = openCameraScreen();
     ASSERT_TRUE(camera);
     EXPECT_EQ(camera->parentItem(), &stage.root()) << "on the top layer, beside the main view";
     EXPECT_GT(camera->z(), view().z());
@@ -401,6 +407,30 @@ TEST_F(ControllerTest, TheCameraScreenOpensOverEverythingAndGoesWhenItCloses)
     EXPECT_FALSE(view().pageHostShown());
     camera->closeBroadcast();
     ASSERT_EVENTUALLY(!camera);
+}
+
+TEST_F(ControllerTest, KeysOverTheCameraScreenReachTheMainScreenFirst)
+{
+    startClient();
+    QPointer<broadcast::BroadcastControllerView> camera = openCameraScreen();
+    ASSERT_TRUE(camera);
+    bool panelsClosedFirst = false;
+    const QObject watching;
+    QObject::connect(camera, &broadcast::BroadcastControllerView::closed, &watching,
+                     [&] { panelsClosedFirst = !bar().anyToggleSelected(); });
+
+    stage.press(Qt::Key_Menu);
+    EXPECT_TRUE(camera->parentItem()) << "Menu does nothing";
+    EXPECT_FALSE(controller().alert().isOpen());
+
+    bar().btnChannel()->selected(true);
+    stage.press(Qt::Key_Escape);
+    ASSERT_EVENTUALLY(!camera);
+    EXPECT_TRUE(panelsClosedFirst) << "the main screen closed its panels before the camera screen went";
+    EXPECT_FALSE(controller().alert().isOpen());
+
+    stage.press(Qt::Key_Escape);
+    EXPECT_TRUE(controller().alert().isOpen()) << "the second Back reaches the main screen alone";
 }
 
 TEST_F(ControllerTest, BuyingWithACustomerOpensTheBuyDialogOnTheContentAndItsCloseResumesOrStops)

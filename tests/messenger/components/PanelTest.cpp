@@ -336,3 +336,13 @@ TEST_F(Panel, TheGroupFormStopsOnlyAtAnEmptyTextOrALoneBlank)
 }
 
 } // namespace
+
+TEST_F(Panel, TheUnreadBadgeCountsOnlyAWholeNumberAboveNought)
+{
+    const struct {
+        QVariant stored;
+        int shown;
+    } cases[] = {{3, 3}, {QString("3"), 3}, {0, 0}, {-2, 0}, {2.5, 0}, {QString("many"), 0}, {QVariant(), 0}};
+    for (const auto& row : cases)
+        EXPECT_EQ(panel->unreadCount({{"count_unread", row.stored}}), row.shown) << row.stored.toString().toStdString();
+}

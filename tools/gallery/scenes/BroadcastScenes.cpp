@@ -141,9 +141,9 @@ ZELVO_SCENE("BroadcastAlert.quit", [](Context& scene) {
     box.btnQuitFrame()->show(true);
 });
 
-ZELVO_SCENE("LoginDialog", [](Context& scene) { openOver<broadcast::LoginDialog>(scene); });
+ZELVO_SCENE("BroadcastLoginDialog", [](Context& scene) { openOver<broadcast::LoginDialog>(scene); });
 
-ZELVO_SCENE("LoginDialog.refused", [](Context& scene) {
+ZELVO_SCENE("BroadcastLoginDialog.refused", [](Context& scene) {
     auto& dialog = openOver<broadcast::LoginDialog>(scene);
     dialog.email()->text("viewer@zelvo.test");
     dialog.password()->text("wrong");

@@ -7,7 +7,7 @@ PanelRow {
 
     objectName: "friend" + index
     title: item.full_name ? item.full_name : ""
-    unread: Number.isInteger(Number(item.count_unread)) ? Number(item.count_unread) : 0
+    unread: row.panel.unreadCount(item)
 
     RowAction {
         objectName: "btnFriendChat"

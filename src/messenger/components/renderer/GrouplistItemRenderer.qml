@@ -7,7 +7,7 @@ PanelRow {
 
     objectName: "group" + index
     title: item.group_title ? item.group_title : ""
-    unread: Number.isInteger(Number(item.count_unread)) ? Number(item.count_unread) : 0
+    unread: row.panel.unreadCount(item)
 
     RowAction {
         objectName: "btnGroupChat"
