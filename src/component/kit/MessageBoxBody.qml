@@ -22,6 +22,9 @@ Item {
             width: Math.min(parent.width - 4 * Theme.spacingLarge, 36 * Theme.fontSize)
             height: Math.min(parent.height - 2 * Theme.spacingLarge, content.implicitHeight + 3 * Theme.spacingLarge)
 
+            // A tap on the card stays on it: it never reaches what the card hides.
+            MouseArea { anchors.fill: parent }
+
             ColumnLayout {
                 id: content
                 anchors { fill: parent; margins: 1.5 * Theme.spacingLarge }

@@ -154,3 +154,53 @@ TEST(Alert, ShowsItsTextsInTheChosenLanguage)
     stage.settle();
     EXPECT_EQ(stage.find("btnClose")->property("text").toString(), "Close");
 }
+
+TEST(AlertDialog, ACloseCallbackMayHandTheNextOpeningACallbackOfItsOwn)
+{
+    Stage stage;
+    AlertDialog dialog;
+    QStringList heard;
+    const QString first = QStringLiteral("the first callback, which outlives its replacement");
+    dialog.setOnCloseClicked([&, first] {
+        // As the controller's onAlert does for an opener that asks again from the callback.
+        dialog.open(&stage.root());
+        dialog.setOnCloseClicked([&] { heard << "second"; });
+        heard << first;
+    });
+    openWith(dialog, stage.root(), false, true);
+    stage.tap("btnClose");
+    EXPECT_EQ(heard, QStringList{first});
+    openWith(dialog, stage.root(), false, true);
+    stage.tap("btnClose");
+    EXPECT_EQ(heard, (QStringList{first, "second"}));
+}
+
+TEST(MessageBoxes, KeepATapOnTheirCardFromWhatItCovers)
+{
+    // Whatever lies under the box and takes presses.
+    class Below : public QQuickItem {
+    public:
+        int presses = 0;
+        Below() { setAcceptedMouseButtons(Qt::LeftButton); }
+        void mousePressEvent(QMouseEvent* event) override
+        {
+            ++presses;
+            event->accept();
+        }
+    };
+    Stage stage;
+    Below below;
+    stage.show(below);
+    Alert alert;
+    AlertDialog dialog;
+    for (component::MessageBox* box : std::initializer_list<component::MessageBox*>{&alert, &dialog}) {
+        SCOPED_TRACE(box->metaObject()->className());
+        box->open(&stage.root());
+        box->message("Your subscription ends on 31 March.");
+        box->btnClose()->show(true);
+        stage.tap("message");
+        EXPECT_EQ(below.presses, 0);
+        stage.tap("btnClose");
+        EXPECT_FALSE(box->isOpen());
+    }
+}
