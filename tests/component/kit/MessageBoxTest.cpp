@@ -204,3 +204,24 @@ TEST(MessageBoxes, KeepATapOnTheirCardFromWhatItCovers)
         EXPECT_FALSE(box->isOpen());
     }
 }
+
+TEST(Alert, ScrollsAMessageTallerThanTheWindowToItsEnd)
+{
+    Stage stage({800, 480});
+    Alert alert;
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i)
+        lines << QStringLiteral("Line %1 of the service's notice.").arg(i);
+    openWith(alert, stage.root(), false, true);
+    alert.message(lines.join(' '));
+    stage.settle();
+
+    QQuickItem* message = stage.find("message");
+    EXPECT_FALSE(message->property("truncated").toBool()) << "nothing of the message is cut off";
+    EXPECT_TRUE(stage.showing("btnClose"));
+    stage.drag(message->parentItem()->parentItem(), {0, -3000}); // the scrolled area that holds it
+    const QRectF shown = message->mapRectToScene(QRectF(0, 0, message->width(), message->height()));
+    EXPECT_LE(shown.bottom(), stage.find("btnClose")->mapToScene({}).y()) << "its end comes into view above Close";
+    stage.tap("btnClose");
+    EXPECT_FALSE(alert.isOpen());
+}
