@@ -162,12 +162,15 @@ Item {
                             Layout.preferredHeight: body.keyHeight
                         }
                     }
-                    VirtualKeyboardButtonSkin {
-                        control: body.keyboard.btnNumberDelete
-                        glyph: Icons.backspace
-                        Layout.preferredWidth: 2 * body.keyWidth
-                        Layout.preferredHeight: body.keyHeight
-                    }
+                }
+
+                // The digits page's Delete, under the end of the digits that it follows.
+                VirtualKeyboardButtonSkin {
+                    control: body.keyboard.btnNumberDelete
+                    glyph: Icons.backspace
+                    Layout.alignment: Qt.AlignRight
+                    Layout.preferredWidth: 2 * body.keyWidth
+                    Layout.preferredHeight: body.keyHeight
                 }
 
                 RowLayout {

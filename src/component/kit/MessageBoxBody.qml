@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import ui
 import component
@@ -22,6 +23,9 @@ Item {
             width: Math.min(parent.width - 4 * Theme.spacingLarge, 36 * Theme.fontSize)
             height: Math.min(parent.height - 2 * Theme.spacingLarge, content.implicitHeight + 3 * Theme.spacingLarge)
 
+            // A tap on the card stays on it: it never reaches what the card hides.
+            MouseArea { anchors.fill: parent }
+
             ColumnLayout {
                 id: content
                 anchors { fill: parent; margins: 1.5 * Theme.spacingLarge }
@@ -30,23 +34,39 @@ Item {
                 RowLayout {
                     spacing: Theme.spacingLarge
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     BusyLook {
                         control: body.box.progressIndicator
                         visible: control.visible
                     }
-                    Text {
-                        objectName: "message"
+                    // A message taller than the card scrolls within it, so that none of it is lost.
+                    Flickable {
+                        id: scroller
                         Layout.fillWidth: true
-                        text: body.box.message
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 8
-                        elide: Text.ElideRight
-                        verticalAlignment: Text.AlignVCenter
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontLarge
-                        lineHeight: 1.15
-                        color: Theme.text
+                        Layout.fillHeight: true
+                        Layout.preferredHeight: message.implicitHeight
+                        contentWidth: width
+                        contentHeight: message.implicitHeight
+                        interactive: contentHeight > height
+                        boundsBehavior: Flickable.StopAtBounds
+                        clip: interactive
+                        // Always in sight while there is more to read.
+                        ScrollIndicator.vertical: ScrollIndicator { active: scroller.interactive }
+                        Text {
+                            id: message
+                            objectName: "message"
+                            width: scroller.width
+                            height: Math.max(implicitHeight, scroller.height)
+                            rightPadding: scroller.interactive ? Theme.spacingLarge : 0
+                            text: body.box.message
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            verticalAlignment: Text.AlignVCenter
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontLarge
+                            lineHeight: 1.15
+                            color: Theme.text
+                        }
                     }
                 }
 

@@ -72,7 +72,9 @@ T.AbstractButton {
                 font.pixelSize: key.text.length > 2 ? Theme.fontSize : Theme.fontLarge
                 color: key.inkColor
                 elide: Text.ElideRight
-                width: Math.min(implicitWidth, key.width - 12)
+                // The picture takes its room first, so the caption stays on the plate.
+                width: Math.min(implicitWidth, key.width - 12
+                                - (key.glyph !== "" ? parent.children[0].width + parent.spacing : 0))
             }
         }
     }

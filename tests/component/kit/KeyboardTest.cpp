@@ -317,3 +317,32 @@ TEST(FormKeyboard, OpensForATappedFieldWhoseTextFollowsTheTyping)
     EXPECT_EVENTUALLY(keyboard.isNull());
     EXPECT_EQ(field.text(), "ab");
 }
+
+TEST(Pinyin, PagesToTheLastCandidateAndKeepsTheCandidatesOfAnEmptiedComposition)
+{
+    // "shui" begins six readings' rows and no other key: a second page of one candidate.
+    Opened<VirtualKeyboard> chat("a");
+    chat.stage.tap("btnPinyin");
+    chat.keys("shui");
+    ASSERT_EQ(chat.keyboard->filterChar().size(), 6);
+    chat.stage.tap("btnNextPage");
+    const QStringList last = chat.slotTexts();
+    EXPECT_FALSE(last[0].isEmpty());
+    EXPECT_EQ(last.mid(1), (QStringList{"", "", "", ""}));
+    chat.stage.tap("btnNextPage");
+    EXPECT_EQ(chat.slotTexts(), last) << "no page after the last";
+
+    for (int letter = 0; letter < 3; ++letter)
+        chat.stage.tap("btnDelete");
+    EXPECT_EQ(chat.keyboard->charId()->label(), "s");
+    const QStringList ofS = chat.slotTexts();
+    chat.stage.tap("btnDelete");
+    EXPECT_EQ(chat.keyboard->charId()->label(), "");
+    EXPECT_EQ(chat.slotTexts(), ofS) << "the last search's candidates stay on show";
+    EXPECT_EQ(chat.text(), "a") << "the Deletes took letters of the composition only";
+    const int row = chat.keyboard->filterChar()[1].ndx;
+    const double rate = component::PinyinTable::shared().rows()[row].rate;
+    chat.stage.tap("num2");
+    EXPECT_EQ(chat.text(), "a" + ofS[1]);
+    EXPECT_EQ(component::PinyinTable::shared().rows()[row].rate, rate + 1);
+}

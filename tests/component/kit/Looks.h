@@ -15,6 +15,7 @@ public:
     ZELVO_CONTROL(ui::TextField, txtComment)
     ZELVO_CONTROL(ui::TextField, txtSearch)
     ZELVO_CONTROL(ui::Button, keyA)
+    ZELVO_CONTROL(ui::Button, keySend)
 
     Looks()
     {
@@ -22,6 +23,7 @@ public:
         btnOther()->label("OK");
         txtPlain()->prompt("Name");
         keyA()->label("a");
+        keySend()->label("Send the message");
     }
 };
 

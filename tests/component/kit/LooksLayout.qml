@@ -1,4 +1,5 @@
 import QtQuick
+import ui
 import component.skins
 import skins as Other
 import kittest
@@ -16,4 +17,5 @@ Column {
     TextInputCommentSkin { control: layout.screen.txtComment }
     TextInputSearchSkin { control: layout.screen.txtSearch }
     VirtualKeyboardButtonSkin { control: layout.screen.keyA }
+    VirtualKeyboardButtonSkin { control: layout.screen.keySend; glyph: Icons.send; width: 160 }
 }

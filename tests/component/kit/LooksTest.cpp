@@ -53,3 +53,20 @@ TEST(ControlLooks, KeyTurnsRedOnlyWhileHeldDown)
     looks.keyA()->enabled(false);
     EXPECT_EQ(key->property("faceOpacity").toReal(), 0.5);
 }
+
+TEST(ControlLooks, KeepAKeysCaptionBesideItsPictureOnThePlate)
+{
+    Stage stage;
+    kittest::Looks looks;
+    stage.show(looks);
+    QQuickItem* key = stage.find("keySend");
+    auto* face = key->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(face && !face->childItems().empty());
+    QQuickItem* group = face->childItems().front();
+    ASSERT_EQ(group->childItems().size(), 2);
+    for (QQuickItem* part : group->childItems()) {
+        const QRectF on = part->mapRectToItem(key, QRectF(0, 0, part->width(), part->height()));
+        EXPECT_GE(on.left(), 0);
+        EXPECT_LE(on.right(), key->width());
+    }
+}

@@ -154,3 +154,74 @@ TEST(Alert, ShowsItsTextsInTheChosenLanguage)
     stage.settle();
     EXPECT_EQ(stage.find("btnClose")->property("text").toString(), "Close");
 }
+
+TEST(AlertDialog, ACloseCallbackMayHandTheNextOpeningACallbackOfItsOwn)
+{
+    Stage stage;
+    AlertDialog dialog;
+    QStringList heard;
+    const QString first = QStringLiteral("the first callback, which outlives its replacement");
+    dialog.setOnCloseClicked([&, first] {
+        // As the controller's onAlert does for an opener that asks again from the callback.
+        dialog.open(&stage.root());
+        dialog.setOnCloseClicked([&] { heard << "second"; });
+        heard << first;
+    });
+    openWith(dialog, stage.root(), false, true);
+    stage.tap("btnClose");
+    EXPECT_EQ(heard, QStringList{first});
+    openWith(dialog, stage.root(), false, true);
+    stage.tap("btnClose");
+    EXPECT_EQ(heard, (QStringList{first, "second"}));
+}
+
+TEST(MessageBoxes, KeepATapOnTheirCardFromWhatItCovers)
+{
+    // Whatever lies under the box and takes presses.
+    class Below : public QQuickItem {
+    public:
+        int presses = 0;
+        Below() { setAcceptedMouseButtons(Qt::LeftButton); }
+        void mousePressEvent(QMouseEvent* event) override
+        {
+            ++presses;
+            event->accept();
+        }
+    };
+    Stage stage;
+    Below below;
+    stage.show(below);
+    Alert alert;
+    AlertDialog dialog;
+    for (component::MessageBox* box : std::initializer_list<component::MessageBox*>{&alert, &dialog}) {
+        SCOPED_TRACE(box->metaObject()->className());
+        box->open(&stage.root());
+        box->message("Your subscription ends on 31 March.");
+        box->btnClose()->show(true);
+        stage.tap("message");
+        EXPECT_EQ(below.presses, 0);
+        stage.tap("btnClose");
+        EXPECT_FALSE(box->isOpen());
+    }
+}
+
+TEST(Alert, ScrollsAMessageTallerThanTheWindowToItsEnd)
+{
+    Stage stage({800, 480});
+    Alert alert;
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i)
+        lines << QStringLiteral("Line %1 of the service's notice.").arg(i);
+    openWith(alert, stage.root(), false, true);
+    alert.message(lines.join(' '));
+    stage.settle();
+
+    QQuickItem* message = stage.find("message");
+    EXPECT_FALSE(message->property("truncated").toBool()) << "nothing of the message is cut off";
+    EXPECT_TRUE(stage.showing("btnClose"));
+    stage.drag(message->parentItem()->parentItem(), {0, -3000}); // the scrolled area that holds it
+    const QRectF shown = message->mapRectToScene(QRectF(0, 0, message->width(), message->height()));
+    EXPECT_LE(shown.bottom(), stage.find("btnClose")->mapToScene({}).y()) << "its end comes into view above Close";
+    stage.tap("btnClose");
+    EXPECT_FALSE(alert.isOpen());
+}

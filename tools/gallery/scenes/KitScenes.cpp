@@ -60,6 +60,14 @@ ZELVO_SCENE("Alert.close", [](Context& scene) {
                    false, true);
 });
 
+ZELVO_SCENE("Alert.long", [](Context& scene) {
+    QStringList notice;
+    for (int part = 1; part <= 12; ++part)
+        notice << QStringLiteral("Part %1 of the terms: the service may change its channels and plans with notice.")
+                      .arg(part);
+    openBox<Alert>(scene, notice.join(' '), false, true);
+});
+
 ZELVO_SCENE("Alert.quit", [](Context& scene) { askToQuit<Alert>(scene); });
 
 ZELVO_SCENE("Alert.timedout", [](Context& scene) {
