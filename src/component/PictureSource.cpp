@@ -3,9 +3,7 @@
 #include "platform/http/Http.h"
 #include "platform/storage/Paths.h"
 
-#if __has_include("util/ImageUtil.h")
 #include "util/ImageUtil.h"
-#endif
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -44,7 +42,6 @@ QUrl keep(const QString& address, const QByteArray& bytes)
     return QUrl::fromLocalFile(file.fileName());
 }
 
-#if __has_include("util/ImageUtil.h")
 /// What the picture cache sets the `source` of, standing in for an image: each source it is given goes to
 /// `shown`, a picture only when it decodes.
 class CacheTarget : public QObject {
@@ -77,7 +74,6 @@ private:
 
     std::function<void(const QUrl&)> shown_;
 };
-#endif
 
 } // namespace
 
@@ -115,16 +111,12 @@ void PictureSource::load()
 
 void PictureSource::fetchCached(int request)
 {
-#if __has_include("util/ImageUtil.h")
     auto* target = new CacheTarget(this, [this, request](const QUrl& source) {
         if (request == request_)
             show(source);
     });
     cacheTarget_ = target;
     util::ImageUtil::setImageFromUrl(target, address_, placeholder.toString());
-#else
-    fetch(request);
-#endif
 }
 
 void PictureSource::fetch(int request)

@@ -1,10 +1,8 @@
 #include "component/Chat.h"
 #include "PanelTest.h"
 #include "component/kit/ChatKeyboard.h"
-#include "messenger/components/Chat.h"
-#if __has_include("component/kit/VirtualKeyboard.h")
 #include "component/kit/VirtualKeyboard.h"
-#endif
+#include "messenger/components/Chat.h"
 
 using component::Chat;
 
@@ -400,7 +398,6 @@ TEST_F(ChatTest, TheMessengerViewWaitsForItsHostAndThenPollsWhoeverIsLoggedIn)
     EXPECT_FALSE(stage.showing("label_alert"));
 }
 
-#if __has_include("component/kit/VirtualKeyboard.h")
 TEST_F(ChatTest, TheKitsChatKeyboardTellsOfSendAndClosesWithItsText)
 {
     kit::setChatKeyboardMaker({});
@@ -430,4 +427,3 @@ TEST_F(ChatTest, TheKitsChatKeyboardTellsOfSendAndClosesWithItsText)
     EXPECT_TRUE(closes[0][0].toBool());
     EXPECT_EQ(closes[0][1].toString(), "more");
 }
-#endif

@@ -2,9 +2,7 @@
 
 #include "component/kit/ChatKeyboard.h"
 #include "component/kit/MainView.h"
-#if __has_include("component/kit/VirtualKeyboard.h")
 #include "component/kit/VirtualKeyboard.h"
-#endif
 #include "core/UserActivity.h"
 #include "manager/LanguageManager.h"
 #include "model/Chat.h"
@@ -40,7 +38,6 @@ QString text(const json::Value* value)
     return value ? json::toText(*value) : QString();
 }
 
-#if __has_include("component/kit/VirtualKeyboard.h")
 /// The kit's chat keyboard, as the chat views use it.
 class VirtualChatKeyboard : public ChatKeyboard {
 public:
@@ -72,12 +69,6 @@ ChatKeyboard* kitKeyboard(QObject* owner)
 {
     return new VirtualChatKeyboard(owner);
 }
-#else
-ChatKeyboard* kitKeyboard(QObject*)
-{
-    return nullptr;
-}
-#endif
 
 ChatKeyboardMaker& keyboardMaker()
 {
