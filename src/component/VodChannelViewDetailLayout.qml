@@ -48,7 +48,7 @@ Item {
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontTitle * 1.2
+                        font.pixelSize: layout.width < 640 ? Theme.fontTitle : Theme.fontTitle * 1.2
                         font.weight: Font.Bold
                         color: Theme.text
                     }
@@ -81,7 +81,9 @@ Item {
                 columnSpacing: Theme.spacingLarge
                 rowSpacing: Theme.spacing
 
+                // A live channel has no programmes to list.
                 ColumnLayout {
+                    visible: layout.screen.tvodList.model ? layout.screen.tvodList.model.count > 0 : false
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     spacing: Theme.spacingSmall

@@ -325,6 +325,8 @@ void VodViewDetail::back()
     }
     if (VodView* browser = parentView())
         browser->gotoPrevState();
+    else
+        emit leave();
 }
 
 void VodViewDetail::searchByCrew(const QString& crewId)
