@@ -15,6 +15,8 @@ Item {
     readonly property bool wide: width > 900
     // In a side panel the texts below the title take the whole width, and the poster only the heading's side.
     readonly property bool narrow: width < 640
+    // Where even that leaves the title too little room beside the poster, the dim one behind the page stands in.
+    readonly property bool stacked: narrow && width - 110 - 4 * Theme.spacingLarge < 12 * Theme.fontSize
 
     // The poster again, large and dim, behind the page.
     PosterImage {
@@ -58,6 +60,7 @@ Item {
 
                 PosterImage {
                     objectName: "detailPoster"
+                    visible: !layout.stacked
                     Layout.row: 0
                     Layout.column: 0
                     Layout.rowSpan: layout.narrow ? 1 : 3
@@ -70,7 +73,8 @@ Item {
 
                 ColumnLayout {
                     Layout.row: 0
-                    Layout.column: 1
+                    Layout.column: layout.stacked ? 0 : 1
+                    Layout.columnSpan: layout.stacked ? 2 : 1
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     spacing: Theme.spacing
@@ -93,6 +97,8 @@ Item {
                         Layout.fillWidth: true
                         spacing: Theme.spacing
                         Text {
+                            width: Math.min(implicitWidth, parent.width)
+                            wrapMode: Text.Wrap
                             text: layout.shown ? [layout.shown.prod_year,
                                                   layout.screen.durationText(layout.shown.video_duration)]
                                                  .filter(part => part !== "").join("  ·  ") : ""
