@@ -126,7 +126,8 @@ Rectangle {
                 objectName: "snVideoListComponent"
                 visible: layout.screen.statePanel === "snVideoListComponent"
                 Layout.fillHeight: true
-                Layout.preferredWidth: layout.panelWidth
+                // The categories beside the videos need the room of a page.
+                Layout.preferredWidth: layout.detailWidth
                 Loader {
                     anchors.fill: parent
                     active: layout.screen.statePanel === "snVideoListComponent"

@@ -5,6 +5,11 @@ import ui
 ListRow {
     id: row
 
+    // Across a row the label sets the width.
+    width: ListView.view && ListView.view.orientation === ListView.Horizontal
+           ? label.implicitWidth + Theme.spacingLarge + Theme.spacingSmall
+           : ListView.view ? ListView.view.width : implicitWidth
+
     states: [
         State { name: "normal" },
         State { name: "hovered" },
@@ -19,9 +24,10 @@ ListRow {
     }
     Text {
         id: label
-        anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: Theme.spacingLarge }
+        anchors { verticalCenter: parent.verticalCenter; left: parent.left; right: parent.right; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingSmall }
         text: row.item.category_name
         textFormat: Text.PlainText
+        elide: Text.ElideRight
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSize
         color: Theme.text

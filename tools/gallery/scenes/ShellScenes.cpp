@@ -5,6 +5,7 @@
 
 #include "ZelvoDemos.h"
 #include "component/Chat.h"
+#include "component/SNVideoList.h"
 #include "component/VideoListExt.h"
 #include "component/VodDetailPanel.h"
 #include "component/kit/MainView.h"
@@ -200,7 +201,15 @@ ZELVO_SCENE("MainControllerView.videoListState", [](Context& scene) {
     scene.waitUntil([list] { return list->message()->text() == "Trending Clips"; });
     letTimePass(scene, 900);
 });
-ZELVO_SCENE("MainControllerView.snVideoListState", [](Context& scene) { inState(scene, "snVideoListState"); });
+ZELVO_SCENE("MainControllerView.snVideoListState", [](Context& scene) {
+    // The first category chosen, as a viewer's first tap does.
+    core::MainControllerView& view = mainView(scene);
+    view.setCurrentState("snVideoListState");
+    auto* list = view.findChild<component::SNVideoList*>();
+    list->programVodCategoryList()->select(1);
+    scene.waitUntil([list] { return !list->vodList().empty(); });
+    letTimePass(scene, 900);
+});
 ZELVO_SCENE("MainControllerView.vodViewState", [](Context& scene) { inState(scene, "vodViewState"); });
 ZELVO_SCENE("MainControllerView.vodViewDetailState", [](Context& scene) { inState(scene, "vodViewDetailState"); });
 ZELVO_SCENE("MainControllerView.channelViewDetailState",
