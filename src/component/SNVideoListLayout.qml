@@ -28,6 +28,7 @@ Item {
 
         // The categories run down the left, or across the top where the card is too narrow for a column of them.
         GridLayout {
+            id: frame
             readonly property bool narrow: layout.width < 30 * Theme.fontSize
             anchors { fill: parent; margins: Theme.spacing }
             columns: narrow ? 1 : 3
@@ -36,14 +37,14 @@ Item {
 
             ListLook {
                 control: layout.screen.programVodCategoryList
-                orientation: parent.narrow ? ListView.Horizontal : ListView.Vertical
+                orientation: frame.narrow ? ListView.Horizontal : ListView.Vertical
                 Layout.preferredWidth: Math.min(220, Math.max(layout.width / 4, 4 * Theme.fontSize))
                 Layout.preferredHeight: Theme.touchTarget
-                Layout.fillWidth: parent.narrow
-                Layout.fillHeight: !parent.narrow
-                delegate: ItemVodCategoryRenderer {}
+                Layout.fillWidth: frame.narrow
+                Layout.fillHeight: !frame.narrow
+                delegate: ItemVodCategoryRenderer { across: frame.narrow }
             }
-            Rectangle { visible: !parent.narrow; Layout.fillHeight: true; Layout.preferredWidth: 1; color: Theme.stroke }
+            Rectangle { visible: !frame.narrow; Layout.fillHeight: true; Layout.preferredWidth: 1; color: Theme.stroke }
 
             ColumnLayout {
                 Layout.fillWidth: true

@@ -87,12 +87,13 @@ Item {
 
                 // A live channel has no programmes to list.
                 ColumnLayout {
-                    visible: layout.screen.tvodList.model ? layout.screen.tvodList.model.count > 0 : false
+                    visible: programmes.count > 0
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     spacing: Theme.spacingSmall
                     SectionTitle { text: qsTrId("programmes") }
                     ListLook {
+                        id: programmes
                         control: layout.screen.tvodList
                         Layout.fillWidth: true
                         Layout.preferredHeight: Math.max(Theme.touchTarget, contentHeight)

@@ -91,6 +91,8 @@ private:
     void sendComment(const QString& text);
     void play(bool pip, bool trailer);
     void back();
+    /// Where a crew or genre link searches: the browser that holds this screen, else the main view's, opened.
+    VodView* searchingBrowser();
 
     std::shared_ptr<model::Content> content_;
     QString _channelId;

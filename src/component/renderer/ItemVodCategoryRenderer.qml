@@ -5,10 +5,11 @@ import ui
 ListRow {
     id: row
 
-    // Across a row the label sets the width.
-    width: ListView.view && ListView.view.orientation === ListView.Horizontal
-           ? label.implicitWidth + Theme.spacingLarge + Theme.spacingSmall
-           : ListView.view ? ListView.view.width : implicitWidth
+    /// Whether the categories run as a row, where the label sets the width.
+    property bool across: false
+
+    width: across ? label.implicitWidth + Theme.spacingLarge + Theme.spacingSmall
+                  : ListView.view ? ListView.view.width : implicitWidth
 
     states: [
         State { name: "normal" },

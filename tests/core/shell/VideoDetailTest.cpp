@@ -2,6 +2,7 @@
 
 #include "component/VodChannelViewDetail.h"
 #include "component/VodDetailPanel.h"
+#include "component/VodView.h"
 #include "component/VodViewDetail.h"
 #include "demo/Library.h"
 
@@ -93,4 +94,31 @@ TEST_F(VideoDetailTest, AContentThatPlaysShowsItsOwnPageAndAPlayFromThereClosesT
     ASSERT_EVENTUALLY(lookups().size() == lookupsBefore + 1);
     EXPECT_EQ(lookups().last().fields.value("content_id"), "c1000");
     EXPECT_FALSE(bar().btnVodDetail()->selected()) << "the panel gives the video its room";
+}
+
+TEST_F(VideoDetailTest, ANameOnTheContentsPageSearchesTheCatalogue)
+{
+    const demo::Json* content = servers.library().content("c1000");
+    ASSERT_TRUE(content);
+    const std::string channelId = (*content)["channel_id"];
+    const std::string crewId = (*content)["crew_category_list"][0]["crew_list"][0]["crew_id"];
+    core::UserActivity::getInstance().saveLastViewed(channelRecord(channelId, 5).get());
+    const json::Value programSource = {{"program_id", "c1000"}};
+    core::UserActivity::getInstance().saveLastProgram(model::make<model::Program>(&programSource).get());
+    startClient();
+    stage.tap("btnVodDetail");
+    component::VodViewDetail* page = nullptr;
+    ASSERT_EVENTUALLY((page = panel().vodDetailComponentIfMade()) && page->content() &&
+                      page->currentState() == "default");
+    stage.settle();
+
+    stage.tap(inPanel(QString::fromStdString("crew_" + crewId)));
+    EXPECT_EQ(view().currentState(), "vodViewState");
+    ASSERT_TRUE(view().vodViewFrame());
+    EXPECT_EQ(view().vodViewFrame()->currentState(), "searchResultState");
+    const auto searchedCrew = [&] {
+        const auto asked = servers.http().receivedAt("vod/content_vod_list");
+        return !asked.isEmpty() && asked.last().fields.value("crew_id") == QString::fromStdString(crewId);
+    };
+    EXPECT_EVENTUALLY(searchedCrew());
 }
