@@ -8,12 +8,14 @@
 #include "component/SNVideoList.h"
 #include "component/VideoListExt.h"
 #include "component/VodDetailPanel.h"
+#include "component/account/SettingForm.h"
 #include "component/kit/MainView.h"
 #include "core/MainController.h"
 #include "core/MainControllerView.h"
 #include "core/UserActivity.h"
 #include "demo/Library.h"
 #include "demo/Servers.h"
+#include "platform/ui/Theme.h"
 #include "services/AppsServices.h"
 
 #include <QElapsedTimer>
@@ -154,6 +156,64 @@ void publicChat(Context& scene)
     letTimePass(scene, 300);
 }
 
+/// The largest type that the settings page offers, while the scene shows: saved as the settings page saves it, so
+/// that the start applies it, and set for what shows already.
+class LargestType : public QObject {
+public:
+    LargestType() : saved_(store().getFontSize()), shown_(theme().fontSize())
+    {
+        store().saveFontSize(component::SettingForm::largestFont);
+        theme().fontSize(component::SettingForm::largestFont);
+    }
+    ~LargestType() override
+    {
+        store().saveFontSize(saved_);
+        theme().fontSize(shown_);
+    }
+
+private:
+    static core::UserActivity& store() { return core::UserActivity::getInstance(); }
+    static ui::Theme& theme() { return ui::Theme::of(ui::engine()); }
+
+    int saved_;
+    int shown_;
+};
+
+void channelMenu(Context& scene)
+{
+    core::MainControllerView& view = mainView(scene);
+    view.btnChannel().selected(true);
+    letTimePass(scene, 600);
+}
+
+void schedule(Context& scene)
+{
+    core::MainControllerView& view = mainView(scene);
+    watched("101", 2);
+    const auto asked = [] { return Context::servers().http().receivedAt("vod/channel_detail").size(); };
+    const qsizetype before = asked();
+    view.viewChannelSchedule(nullptr);
+    scene.waitUntil([&] { return asked() > before; });
+    letTimePass(scene, 900);
+}
+
+void settingsPage(Context& scene)
+{
+    core::MainControllerView& view = mainView(scene);
+    view.btnUser().selected(true);
+    view.showMiscellaneous("settings");
+    letTimePass(scene, 600);
+}
+
+/// The content's page beside the video.
+void contentPage(Context& scene)
+{
+    videoDetail(scene, [] {
+        const demo::Json* content = Context::servers().library().content("c1002");
+        watched(QString::fromStdString((*content)["channel_id"].get<std::string>()), 5, "c1002");
+    });
+}
+
 void inState(Context& scene, const QString& state)
 {
     core::MainControllerView& view = mainView(scene);
@@ -220,23 +280,14 @@ ZELVO_SCENE("MainControllerView.contentDetailState", [](Context& scene) {
     letTimePass(scene, 300);
 });
 
-ZELVO_SCENE("MainControllerView.channelMenu", [](Context& scene) {
-    core::MainControllerView& view = mainView(scene);
-    view.btnChannel().selected(true);
-    letTimePass(scene, 600);
-});
+ZELVO_SCENE("MainControllerView.channelMenu", [](Context& scene) { channelMenu(scene); });
 
 ZELVO_SCENE("MainControllerView.videoDetail", [](Context& scene) { videoDetail(scene, [] {}); });
 
 ZELVO_SCENE("MainControllerView.videoDetailChannel",
             [](Context& scene) { videoDetail(scene, [] { watched("101", 2); }); });
 
-ZELVO_SCENE("MainControllerView.videoDetailContent", [](Context& scene) {
-    videoDetail(scene, [] {
-        const demo::Json* content = Context::servers().library().content("c1002");
-        watched(QString::fromStdString((*content)["channel_id"].get<std::string>()), 5, "c1002");
-    });
-});
+ZELVO_SCENE("MainControllerView.videoDetailContent", [](Context& scene) { contentPage(scene); });
 
 ZELVO_SCENE("MainControllerView.publicChat", [](Context& scene) { publicChat(scene); });
 
@@ -250,14 +301,28 @@ ZELVO_SCENE("MainControllerView.userMenu", [](Context& scene) {
     letTimePass(scene, 300);
 });
 
-ZELVO_SCENE("MainControllerView.schedule", [](Context& scene) {
-    core::MainControllerView& view = mainView(scene);
-    watched("101", 2);
-    const auto asked = [] { return Context::servers().http().receivedAt("vod/channel_detail").size(); };
-    const qsizetype before = asked();
-    view.viewChannelSchedule(nullptr);
-    scene.waitUntil([&] { return asked() > before; });
-    letTimePass(scene, 900);
+ZELVO_SCENE("MainControllerView.schedule", [](Context& scene) { schedule(scene); });
+
+// The largest type that the settings page offers, on the screens that hold the most text.
+ZELVO_SCENE("MainControllerView.largestTypeChannelMenu", [](Context& scene) {
+    scene.make<LargestType>();
+    channelMenu(scene);
+});
+ZELVO_SCENE("MainControllerView.largestTypeSchedule", [](Context& scene) {
+    scene.make<LargestType>();
+    schedule(scene);
+});
+ZELVO_SCENE("MainControllerView.largestTypeVideoDetail", [](Context& scene) {
+    scene.make<LargestType>();
+    contentPage(scene);
+});
+ZELVO_SCENE("MainControllerView.largestTypePublicChat", [](Context& scene) {
+    scene.make<LargestType>();
+    publicChat(scene);
+});
+ZELVO_SCENE("Miscellaneous.largestTypeSettings", [](Context& scene) {
+    scene.make<LargestType>();
+    settingsPage(scene);
 });
 
 ZELVO_SCENE("Miscellaneous.profile", [](Context& scene) {
@@ -266,12 +331,7 @@ ZELVO_SCENE("Miscellaneous.profile", [](Context& scene) {
     letTimePass(scene, 300);
 });
 
-ZELVO_SCENE("Miscellaneous.settings", [](Context& scene) {
-    core::MainControllerView& view = mainView(scene);
-    view.btnUser().selected(true);
-    view.showMiscellaneous("settings");
-    letTimePass(scene, 600);
-});
+ZELVO_SCENE("Miscellaneous.settings", [](Context& scene) { settingsPage(scene); });
 
 ZELVO_SCENE("Miscellaneous.about", [](Context& scene) {
     core::MainControllerView& view = mainView(scene);
