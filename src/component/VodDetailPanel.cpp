@@ -34,7 +34,6 @@ void VodDetailPanel::showDetail(const std::shared_ptr<model::Channel>& channel,
                                 const std::shared_ptr<model::Content>& item)
 {
     if (!channel || channel->channel_id().isEmpty()) {
-        shownKey_.clear();
         setCurrentState("default");
         return;
     }
@@ -48,10 +47,8 @@ void VodDetailPanel::showDetail(const std::shared_ptr<model::Channel>& channel,
         subject->content_type("channel");
         subject->content_id(channel->channel_id());
     }
-    const QString key = subject->content_type() + '/' + subject->channel_id() + '/' + subject->content_id();
-    if (key == shownKey_)
+    if (showing(*subject))
         return;
-    shownKey_ = key;
     if (content) {
         const bool made = vodDetailComponentIfMade();
         setCurrentState("contentState");
@@ -76,6 +73,18 @@ void VodDetailPanel::showDetail(const std::shared_ptr<model::Channel>& channel,
         }
         page.init(subject);
     }
+}
+
+bool VodDetailPanel::showing(const model::Content& subject) const
+{
+    if (subject.content_type() == "content") {
+        const VodViewDetail* page = vodDetailComponentIfMade();
+        return currentState() == "contentState" && page && page->content() &&
+               page->content()->content_id() == subject.content_id();
+    }
+    const VodChannelViewDetail* page = channelDetailComponentIfMade();
+    return currentState() == "channelState" && page && page->content() &&
+           page->content()->channel_id() == subject.content_id();
 }
 
 void VodDetailPanel::close()

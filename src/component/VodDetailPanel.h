@@ -27,13 +27,14 @@ public:
     explicit VodDetailPanel(QQuickItem* parent = nullptr);
 
     /// Shows the page of `item` when it is a content of video on demand on `channel`, else that of `channel`;
-    /// nothing without a channel. The same subject again keeps the page as the viewer left it.
+    /// nothing without a channel. A subject that the page shows already keeps it as the viewer left it; one whose
+    /// load failed is asked again.
     void showDetail(const std::shared_ptr<model::Channel>& channel, const std::shared_ptr<model::Content>& item);
 
 private:
+    /// Whether the page on show has loaded `subject` already.
+    bool showing(const model::Content& subject) const;
     void close();
-
-    QString shownKey_;
 };
 
 } // namespace component
