@@ -223,6 +223,14 @@
         <source>Nothing is playing.</source>
         <translation>Nothing is playing.</translation>
     </message>
+    <message id="videodetail_title">
+        <source>Video detail</source>
+        <translation>Video detail</translation>
+    </message>
+    <message id="videodetail_empty">
+        <source>Play a channel or a video to see what it is about here.</source>
+        <translation>Play a channel or a video to see what it is about here.</translation>
+    </message>
     <message id="schedule_title">
         <source>Schedule</source>
         <translation>Schedule</translation>
@@ -782,6 +790,10 @@
     <message id="tryagain">
         <source>Try again</source>
         <translation>Try again</translation>
+    </message>
+    <message id="messenger_signedout">
+        <source>Log in to chat with your friends here.</source>
+        <translation>Log in to chat with your friends here.</translation>
     </message>
     <message id="unalbetologintochatserver">
         <source>Unable to log in to the chat server</source>

@@ -223,6 +223,14 @@
         <source>Nothing is playing.</source>
         <translation>当前没有播放内容。</translation>
     </message>
+    <message id="videodetail_title">
+        <source>Video detail</source>
+        <translation>视频详情</translation>
+    </message>
+    <message id="videodetail_empty">
+        <source>Play a channel or a video to see what it is about here.</source>
+        <translation>播放频道或视频后，可在此查看它的详情。</translation>
+    </message>
     <message id="schedule_title">
         <source>Schedule</source>
         <translation>节目单</translation>
@@ -782,6 +790,10 @@
     <message id="tryagain">
         <source>Try again</source>
         <translation>重试</translation>
+    </message>
+    <message id="messenger_signedout">
+        <source>Log in to chat with your friends here.</source>
+        <translation>登录后即可在此与好友聊天。</translation>
     </message>
     <message id="unalbetologintochatserver">
         <source>Unable to log in to the chat server</source>

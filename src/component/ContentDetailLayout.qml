@@ -13,8 +13,8 @@ Card {
 
     objectName: "mainFrame"
 
-    // On a short screen the details give the playlist room.
-    readonly property bool compact: height < 460
+    // On a short screen, or in a large type, the details give the playlist room.
+    readonly property bool compact: height < 25 * Theme.fontSize
 
     ColumnLayout {
         anchors { fill: parent; margins: Theme.spacingLarge }

@@ -26,17 +26,25 @@ Item {
 
         TapHandler { onTapped: layout.screen.mainFrame.click() }
 
-        RowLayout {
+        // The categories run down the left, or across the top where the card is too narrow for a column of them.
+        GridLayout {
+            id: frame
+            readonly property bool narrow: layout.width < 30 * Theme.fontSize
             anchors { fill: parent; margins: Theme.spacing }
-            spacing: Theme.spacing
+            columns: narrow ? 1 : 3
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing
 
             ListLook {
                 control: layout.screen.programVodCategoryList
-                Layout.preferredWidth: Math.min(220, layout.width / 4)
-                Layout.fillHeight: true
-                delegate: ItemVodCategoryRenderer {}
+                orientation: frame.narrow ? ListView.Horizontal : ListView.Vertical
+                Layout.preferredWidth: Math.min(220, Math.max(layout.width / 4, 4 * Theme.fontSize))
+                Layout.preferredHeight: Theme.touchTarget
+                Layout.fillWidth: frame.narrow
+                Layout.fillHeight: !frame.narrow
+                delegate: ItemVodCategoryRenderer { across: frame.narrow }
             }
-            Rectangle { Layout.fillHeight: true; Layout.preferredWidth: 1; color: Theme.stroke }
+            Rectangle { visible: !frame.narrow; Layout.fillHeight: true; Layout.preferredWidth: 1; color: Theme.stroke }
 
             ColumnLayout {
                 Layout.fillWidth: true
@@ -54,7 +62,7 @@ Item {
                     Layout.fillHeight: true
                     delegate: ListRow {
                         id: video
-                        implicitHeight: 90 + Theme.spacing
+                        implicitHeight: Math.max(still.height, name.implicitHeight) + Theme.spacing
                         states: [
                             State { name: "normal" },
                             State { name: "hovered"; PropertyChanges { plate.opacity: 0.5 } },
@@ -65,12 +73,14 @@ Item {
                             id: still
                             x: Theme.spacingSmall
                             y: Theme.spacingSmall
-                            width: 160
-                            height: 90
+                            // A narrow list leaves the name at least half the row.
+                            width: Math.min(160, video.width * 0.4)
+                            height: width * 9 / 16
                             address: video.item.thumbnail + "&w=160"
                             title: video.item.program_name
                         }
                         Text {
+                            id: name
                             anchors { left: still.right; right: parent.right; verticalCenter: still.verticalCenter; leftMargin: Theme.spacing }
                             text: video.item.program_name
                             textFormat: Text.PlainText

@@ -26,6 +26,8 @@ VodChannelViewDetail::VodChannelViewDetail(QQuickItem* parent) : ui::Screen(pare
     connect(btnBack(), &ui::Button::clicked, this, [this] {
         if (VodView* browser = parentView())
             browser->gotoPrevState();
+        else
+            emit leave();
     });
     defineStates({
         {"default"},

@@ -43,6 +43,8 @@ public:
 
 signals:
     void contentChanged();
+    /// Back with no browser to go back in: whatever shows the screen closes it.
+    void leave();
 
 private:
     QObject* contentObject() const { return content_.get(); }

@@ -11,6 +11,8 @@ Item {
 
     required property VodChannelViewDetail screen
     readonly property var shown: screen.content
+    // Where the texts beside the logo would have too little room, they go below it.
+    readonly property bool stacked: width * 2 / 3 - 3 * Theme.spacingLarge < 12 * Theme.fontSize
 
     Flickable {
         anchors { fill: parent; topMargin: Theme.touchTarget + Theme.spacing }
@@ -25,12 +27,14 @@ Item {
             width: parent.width - 2 * Theme.spacingLarge
             spacing: Theme.spacingLarge
 
-            RowLayout {
+            GridLayout {
                 Layout.fillWidth: true
-                spacing: Theme.spacingLarge
+                columns: layout.stacked ? 1 : 2
+                columnSpacing: Theme.spacingLarge
+                rowSpacing: Theme.spacing
                 PosterImage {
                     Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: Math.min(320, layout.width / 3)
+                    Layout.preferredWidth: layout.stacked ? Math.min(240, layout.width / 2) : Math.min(320, layout.width / 3)
                     Layout.preferredHeight: Layout.preferredWidth * 9 / 16
                     address: layout.shown && layout.shown.thumbnail !== ""
                              ? layout.shown.thumbnail + "&w=" + Math.round(Layout.preferredWidth) : ""
@@ -48,7 +52,7 @@ Item {
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontTitle * 1.2
+                        font.pixelSize: layout.width < 640 ? Theme.fontTitle : Theme.fontTitle * 1.2
                         font.weight: Font.Bold
                         color: Theme.text
                     }
@@ -81,12 +85,15 @@ Item {
                 columnSpacing: Theme.spacingLarge
                 rowSpacing: Theme.spacing
 
+                // A live channel has no programmes to list.
                 ColumnLayout {
+                    visible: programmes.count > 0
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     spacing: Theme.spacingSmall
                     SectionTitle { text: qsTrId("programmes") }
                     ListLook {
+                        id: programmes
                         control: layout.screen.tvodList
                         Layout.fillWidth: true
                         Layout.preferredHeight: Math.max(Theme.touchTarget, contentHeight)

@@ -325,17 +325,34 @@ void VodViewDetail::back()
     }
     if (VodView* browser = parentView())
         browser->gotoPrevState();
+    else
+        emit leave();
+}
+
+VodView* VodViewDetail::searchingBrowser()
+{
+    if (VodView* browser = parentView())
+        return browser;
+    // Shown outside the browser, as beside the video: the search opens the browser.
+    kit::MainView* main = kit::mainControllerView(this);
+    if (!main)
+        return nullptr;
+    main->openVodView();
+    // The browser is made in the view's layout at its first opening.
+    const auto* view = qobject_cast<const ui::Screen*>(main->item());
+    QQuickItem* layout = view ? view->layout() : nullptr;
+    return layout ? layout->findChild<VodView*>() : nullptr;
 }
 
 void VodViewDetail::searchByCrew(const QString& crewId)
 {
-    if (VodView* browser = parentView())
+    if (VodView* browser = searchingBrowser())
         browser->searchContentVodByCrew(crewId);
 }
 
 void VodViewDetail::searchByGenre(const QString& genreId)
 {
-    if (VodView* browser = parentView())
+    if (VodView* browser = searchingBrowser())
         browser->searchContentVodByGenre(genreId);
 }
 

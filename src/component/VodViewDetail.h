@@ -76,6 +76,8 @@ public:
 
 signals:
     void contentChanged();
+    /// Back with no browser to go back in: whatever shows the screen closes it.
+    void leave();
 
 private:
     QObject* contentObject() const { return content_.get(); }
@@ -89,6 +91,8 @@ private:
     void sendComment(const QString& text);
     void play(bool pip, bool trailer);
     void back();
+    /// Where a crew or genre link searches: the browser that holds this screen, else the main view's, opened.
+    VodView* searchingBrowser();
 
     std::shared_ptr<model::Content> content_;
     QString _channelId;

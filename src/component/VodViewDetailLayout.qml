@@ -13,6 +13,10 @@ Item {
     required property VodViewDetail screen
     readonly property var shown: screen.content
     readonly property bool wide: width > 900
+    // In a side panel the texts below the title take the whole width, and the poster only the heading's side.
+    readonly property bool narrow: width < 640
+    // Where even that leaves the title too little room beside the poster, the dim one behind the page stands in.
+    readonly property bool stacked: narrow && width - 110 - 4 * Theme.spacingLarge < 12 * Theme.fontSize
 
     // The poster again, large and dim, behind the page.
     PosterImage {
@@ -48,20 +52,29 @@ Item {
             width: page.width - 2 * Theme.spacingLarge
             spacing: Theme.spacingLarge
 
-            RowLayout {
+            GridLayout {
                 Layout.fillWidth: true
-                spacing: Theme.spacingLarge
+                columns: 2
+                columnSpacing: Theme.spacingLarge
+                rowSpacing: Theme.spacing
 
                 PosterImage {
                     objectName: "detailPoster"
+                    visible: !layout.stacked
+                    Layout.row: 0
+                    Layout.column: 0
+                    Layout.rowSpan: layout.narrow ? 1 : 3
                     Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: layout.wide ? 240 : 150
+                    Layout.preferredWidth: layout.wide ? 240 : layout.narrow ? 110 : 150
                     Layout.preferredHeight: Layout.preferredWidth * 1.5
                     address: layout.shown ? layout.shown.thumbnail + "&w=" + Layout.preferredWidth : ""
                     title: layout.shown ? layout.shown.title : ""
                 }
 
                 ColumnLayout {
+                    Layout.row: 0
+                    Layout.column: layout.stacked ? 0 : 1
+                    Layout.columnSpan: layout.stacked ? 2 : 1
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     spacing: Theme.spacing
@@ -75,13 +88,17 @@ Item {
                         maximumLineCount: 2
                         elide: Text.ElideRight
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontTitle * 1.3
+                        font.pixelSize: layout.narrow ? Theme.fontTitle : Theme.fontTitle * 1.3
                         font.weight: Font.Bold
                         color: Theme.text
                     }
-                    RowLayout {
+                    // The facts wrap rather than run past a narrow page.
+                    Flow {
+                        Layout.fillWidth: true
                         spacing: Theme.spacing
                         Text {
+                            width: Math.min(implicitWidth, parent.width)
+                            wrapMode: Text.Wrap
                             text: layout.shown ? [layout.shown.prod_year,
                                                   layout.screen.durationText(layout.shown.video_duration)]
                                                  .filter(part => part !== "").join("  ·  ") : ""
@@ -90,23 +107,31 @@ Item {
                             font.pixelSize: Theme.fontSize
                             color: Theme.textSecondary
                         }
-                        Icon { glyph: Icons.favorite; color: Theme.accent; font.pixelSize: Theme.fontLarge }
-                        Text {
-                            objectName: "likeCount"
-                            text: layout.shown ? layout.shown.like : ""
-                            textFormat: Text.PlainText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSize
-                            color: Theme.textSecondary
+                        Row {
+                            spacing: Theme.spacing
+                            Icon { glyph: Icons.favorite; color: Theme.accent; font.pixelSize: Theme.fontLarge }
+                            Text {
+                                objectName: "likeCount"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: layout.shown ? layout.shown.like : ""
+                                textFormat: Text.PlainText
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.fontSize
+                                color: Theme.textSecondary
+                            }
                         }
-                        Icon { glyph: Icons.chat; color: Theme.textSecondary; font.pixelSize: Theme.fontLarge }
-                        Text {
-                            objectName: "commentCount"
-                            text: layout.shown ? layout.shown.comment : ""
-                            textFormat: Text.PlainText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSize
-                            color: Theme.textSecondary
+                        Row {
+                            spacing: Theme.spacing
+                            Icon { glyph: Icons.chat; color: Theme.textSecondary; font.pixelSize: Theme.fontLarge }
+                            Text {
+                                objectName: "commentCount"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: layout.shown ? layout.shown.comment : ""
+                                textFormat: Text.PlainText
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.fontSize
+                                color: Theme.textSecondary
+                            }
                         }
                     }
                     Flow {
@@ -117,6 +142,17 @@ Item {
                         TextButton { control: layout.screen.btnPlayTrailer; kind: "tonal"; glyph: Icons.movie }
                         IconButton { control: layout.screen.btnPlayTrailerPip; glyph: Icons.pictureInPicture }
                     }
+                }
+
+                // Under the heading beside the poster, or under both in a narrow page.
+                ColumnLayout {
+                    Layout.row: 1
+                    Layout.column: layout.narrow ? 0 : 1
+                    Layout.columnSpan: layout.narrow ? 2 : 1
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    spacing: Theme.spacing
+
                     Text {
                         objectName: "description"
                         Layout.fillWidth: true
@@ -193,6 +229,13 @@ Item {
                             }
                         }
                     }
+                }
+                // Takes what the poster leaves below the texts beside it, so that they stay together at the top.
+                Item {
+                    visible: !layout.narrow
+                    Layout.row: 2
+                    Layout.column: 1
+                    Layout.fillHeight: true
                 }
             }
 

@@ -38,8 +38,13 @@ Rectangle {
                 font.pixelSize: Theme.fontTitle
                 font.weight: Font.DemiBold
                 color: Theme.text
+                // In a large type the title shrinks to the small size before it is elided.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontSmall
+                verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                Layout.maximumWidth: layout.width / 3
+                Layout.fillWidth: true
+                Layout.maximumWidth: Math.min(implicitWidth, layout.width / 3)
             }
             Item { Layout.fillWidth: true }
 

@@ -6,9 +6,11 @@
 #include "component/CustomerMenu.h"
 #include "component/Setting.h"
 #include "component/VideoListExt.h"
+#include "component/VodDetailPanel.h"
 #include "component/VodView.h"
 #include "component/schedule/ScheduleList.h"
 #include "core/MainController.h"
+#include "core/UserActivity.h"
 #include "media/PipView.h"
 #include "media/PlayerView.h"
 #include "messenger/components/ChatMessage.h"
@@ -23,6 +25,7 @@ MainControllerView::MainControllerView(QQuickItem* parent) : ui::Screen(parent)
     browserHeader()->show(false);
     pipComponent()->show(false);
     mainPlayer()->show(false);
+    messengerPlace(!kit::MainView::CHAT_PUBLIC_ONLY);
     browserClose()->label(qtTrId("browserclose"));
     btnVodView()->label(qtTrId("catalogue"));
     const auto holds = [this](bool controlBar, bool panelArea, const char* statePanel, bool pageArea, bool sidePanels,
@@ -61,6 +64,10 @@ void MainControllerView::completed()
     connect(bar_->btnUser(), &ui::Button::selectedChanged, this, [this] {
         if (!bar_->btnUser()->selected())
             pageHostShown(false);
+    });
+    connect(bar_->btnVodDetail(), &ui::Button::selectedChanged, this, [this] {
+        if (bar_->btnVodDetail()->selected())
+            showVideoDetail();
     });
     // The controller's start touches the players, which the layout has made by now.
     controller_ = std::make_unique<MainController>(*this);
@@ -111,6 +118,32 @@ component::VideoListExt* MainControllerView::videoListComponent() const
 component::VodView* MainControllerView::vodViewFrame() const
 {
     return partAs<component::VodView>("vodViewFrame");
+}
+
+component::VodDetailPanel* MainControllerView::vodDetailPanel() const
+{
+    return partAs<component::VodDetailPanel>("vodDetailPanel");
+}
+
+void MainControllerView::showVideoDetail()
+{
+    component::VodDetailPanel* panel = vodDetailPanel();
+    if (!panel)
+        return;
+    if (const media::PlayerView* player = playerView(); player && mainPlayer()->visible() && player->channel()) {
+        panel->showDetail(player->channel(), player->getContent());
+        return;
+    }
+    const UserActivity& store = UserActivity::getInstance();
+    const auto channel = store.getLastViewed();
+    std::shared_ptr<model::Content> item;
+    if (const auto program = store.getLastProgram(); channel && program && !program->program_id().isEmpty()) {
+        item = model::make<model::Content>();
+        item->content_id(program->program_id());
+        item->channel_id(channel->channel_id());
+        item->title(program->program_name());
+    }
+    panel->showDetail(channel, item);
 }
 
 QQuickItem* MainControllerView::webLayer() const

@@ -15,6 +15,7 @@ class ContentDetail;
 class Setting;
 class ScheduleList;
 class VideoListExt;
+class VodDetailPanel;
 class VodView;
 } // namespace component
 namespace media {
@@ -45,6 +46,9 @@ class MainControllerView : public ui::Screen, public kit::MainView {
     ZELVO_PROPERTY(bool, pageAreaPlace, true)
     ZELVO_PROPERTY(bool, sidePanelPlace, true)
     ZELVO_PROPERTY(bool, cataloguePlace, false)
+    /// Whether the messenger panel stands below the public chat: not while only the public chat follows the
+    /// login, when the panel would hold one more copy of the same channel's chat.
+    ZELVO_PROPERTY(bool, messengerPlace, true)
 public:
     static constexpr auto DEFAULT_STATE = "default";
 
@@ -77,6 +81,8 @@ public:
     component::ContentDetail* contentDetailComponent() const;
     component::VideoListExt* videoListComponent() const;
     component::VodView* vodViewFrame() const;
+    /// The side panel of the video-detail toggle; null until the layout is made.
+    component::VodDetailPanel* vodDetailPanel() const;
     /// The item where web pages are put, over the whole view.
     QQuickItem* webLayer() const;
 
@@ -135,6 +141,8 @@ protected:
 private:
     template <class Part>
     Part* partAs(const char* name) const;
+    /// The video-detail panel on what the main player plays, else on the last viewed channel and programme.
+    void showVideoDetail();
 
     /// The bar as a whole: shown, given room and enabled.
     ui::Control barShown_;

@@ -15,6 +15,8 @@ Rectangle {
     readonly property PlayerControl bar: playerControl
     // On a small screen a panel takes a larger share, so that its rows keep their room.
     readonly property real panelWidth: Math.min(Math.max(width * 0.38, 340), 440)
+    // A page of the catalogue needs more room than a list.
+    readonly property real detailWidth: Math.min(Math.max(width * 0.46, 380), 600)
     // The side panels and pages stand above the control bar, never over it.
     readonly property real barRoom: barPlace.visible ? barPlace.height + Theme.spacing : 0
     readonly property bool sidePanelOpen: bar.btnVodDetail.selected || bar.btnChat.selected || bar.btnUser.selected
@@ -124,7 +126,8 @@ Rectangle {
                 objectName: "snVideoListComponent"
                 visible: layout.screen.statePanel === "snVideoListComponent"
                 Layout.fillHeight: true
-                Layout.preferredWidth: layout.panelWidth
+                // The categories beside the videos need the room of a page.
+                Layout.preferredWidth: layout.detailWidth
                 Loader {
                     anchors.fill: parent
                     active: layout.screen.statePanel === "snVideoListComponent"
@@ -224,7 +227,7 @@ Rectangle {
         anchors { right: parent.right; top: browserHeader.bottom; bottom: parent.bottom }
         anchors.margins: Theme.spacingLarge
         anchors.bottomMargin: Theme.spacingLarge + layout.barRoom
-        width: layout.panelWidth
+        width: layout.bar.btnVodDetail.selected ? layout.detailWidth : layout.panelWidth
         visible: layout.screen.sidePanelPlace
 
         Reveal {
@@ -234,6 +237,10 @@ Rectangle {
             anchors.fill: parent
             edge: Qt.RightEdge
             shown: layout.bar.btnVodDetail.selected
+            VodDetailPanel {
+                objectName: "vodDetailPanel"
+                anchors.fill: parent
+            }
         }
         Reveal {
             objectName: "publicChat"
@@ -242,7 +249,8 @@ Rectangle {
             anchors.fill: parent
             edge: Qt.RightEdge
             shown: layout.bar.btnChat.selected
-            // The public chat above the messenger panel, whose own tabs start with the same channel's chat.
+            // The public chat above the messenger panel, whose own tabs start with the same channel's chat; the
+            // chat alone while the messenger stays put.
             ColumnLayout {
                 anchors.fill: parent
                 spacing: Theme.spacing
@@ -254,6 +262,7 @@ Rectangle {
                 }
                 Item {
                     objectName: "chatComponent"
+                    visible: layout.screen.messengerPlace
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredHeight: 2
@@ -308,7 +317,7 @@ Rectangle {
         // Above the control bar and beside an open side panel, which it would otherwise cover.
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spacingLarge }
         anchors.bottomMargin: Theme.spacingLarge + layout.barRoom
-        anchors.rightMargin: Theme.spacingLarge + (layout.sidePanelOpen ? layout.panelWidth + Theme.spacing : 0)
+        anchors.rightMargin: Theme.spacingLarge + (layout.sidePanelOpen ? sidePanelArea.width + Theme.spacing : 0)
         width: parent.width * 0.3
         height: width * 9 / 16
         visible: layout.screen.pipComponent.visible

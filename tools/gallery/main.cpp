@@ -2,14 +2,17 @@
 //
 //   zelvo-gallery --list                                   names the scenes
 //   zelvo-gallery [--running-clock] NAME                   opens one in a window
-//   zelvo-gallery --shots DIR [--size WxH] [--lang CODE] [PREFIX...]
+//   zelvo-gallery --shots DIR [--size WxH] [--lang CODE] [--font-size PX] [PREFIX...]
 //                                                          saves NAME.png of each (or of those whose names begin
 //                                                          with a PREFIX), without a display
+//   --font-size PX                                         the viewer's font size, as the settings page saves it
 
 #include "gallery/Backdrop.h"
 #include "gallery/Scene.h"
 #include "platform/base/Instance.h"
 
+#include "component/account/SettingForm.h"
+#include "core/UserActivity.h"
 #include "manager/LanguageManager.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Theme.h"
@@ -131,10 +134,16 @@ int main(int argc, char** argv)
                                         QStringLiteral("WxH"), QStringLiteral("1280x720"));
     const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("The language, en_US or zh_CN."),
                                         QStringLiteral("CODE"), QStringLiteral("en_US"));
+    const QCommandLineOption fontSizeOption(
+        QStringLiteral("font-size"),
+        QStringLiteral("The viewer's font size in pixels, as the settings page saves it (%1 to %2).")
+            .arg(component::SettingForm::smallestFont)
+            .arg(component::SettingForm::largestFont),
+        QStringLiteral("PX"));
     const QCommandLineOption runningClock(QStringLiteral("running-clock"),
                                           QStringLiteral("Lets the scene's timers run on the system clock, as for "
                                                          "the viewer: polls go out, tickers move."));
-    parser.addOptions({list, shotsOption, sizeOption, langOption, runningClock});
+    parser.addOptions({list, shotsOption, sizeOption, langOption, fontSizeOption, runningClock});
     parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("The scene to open."));
     parser.process(application);
 
@@ -142,6 +151,19 @@ int main(int argc, char** argv)
     if (!size) {
         std::fprintf(stderr, "--size takes WxH, such as 800x480\n");
         return 2;
+    }
+    if (parser.isSet(fontSizeOption)) {
+        bool number = false;
+        const int fontSize = parser.value(fontSizeOption).toInt(&number);
+        if (!number || fontSize < component::SettingForm::smallestFont ||
+            fontSize > component::SettingForm::largestFont) {
+            std::fprintf(stderr, "--font-size takes %d to %d\n", component::SettingForm::smallestFont,
+                         component::SettingForm::largestFont);
+            return 2;
+        }
+        // Saved, so that the start of the main view applies it as it applies the viewer's; set, for the others.
+        core::UserActivity::getInstance().saveFontSize(fontSize);
+        ui::Theme::of(ui::engine()).fontSize(fontSize);
     }
     ui::useLanguage(parser.value(langOption));
     // The screens that follow the viewer's saved language find none saved, and take the gallery's.

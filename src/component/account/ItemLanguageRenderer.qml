@@ -1,43 +1,40 @@
 import QtQuick
-import QtQuick.Layouts
 import ui
 
-// A row of a single-choice list: its label, a mark after it on the selected row, and a separator below.
+// A row of a single-choice list: its label, a mark after it on the selected row, and a separator below. Anchored,
+// not laid out, so that a reused row puts its mark at the end whatever row it showed before.
 ListRow {
     id: row
     objectName: "row" + index
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.leftMargin: Theme.spacingLarge
-            Layout.rightMargin: Theme.spacingLarge
-            spacing: Theme.spacing
-            Text {
-                objectName: "label"
-                Layout.fillWidth: true
-                text: row.item ? row.item.label : ""
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSize
-                font.weight: row.state === "selected" ? Font.DemiBold : Font.Normal
-                color: Theme.text
-            }
-            Icon {
-                objectName: "mark"
-                visible: row.state === "selected"
-                glyph: Icons.check
-                color: Theme.accent
-            }
+    Text {
+        objectName: "label"
+        anchors {
+            left: parent.left
+            right: mark.visible ? mark.left : parent.right
+            verticalCenter: parent.verticalCenter
+            leftMargin: Theme.spacingLarge
+            rightMargin: mark.visible ? Theme.spacing : Theme.spacingLarge
         }
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 1
-            color: Theme.stroke
-        }
+        text: row.item ? row.item.label : ""
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSize
+        font.weight: row.state === "selected" ? Font.DemiBold : Font.Normal
+        color: Theme.text
+    }
+    Icon {
+        id: mark
+        objectName: "mark"
+        anchors { right: parent.right; rightMargin: Theme.spacingLarge; verticalCenter: parent.verticalCenter }
+        visible: row.state === "selected"
+        glyph: Icons.check
+        color: Theme.accent
+    }
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 1
+        color: Theme.stroke
     }
 }

@@ -9,13 +9,19 @@ AccountPage {
     required property SettingForm screen
 
     title: qsTrId("settings")
+    // Too narrow for a label, a slider and its value in one row: the label goes above.
+    readonly property bool narrow: width < 20 * Theme.fontSize
 
     SettingSection {
         title: qsTrId("acc_display")
-        RowLayout {
+        GridLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingLarge
+            columns: layout.narrow ? 2 : 3
+            columnSpacing: Theme.spacingLarge
+            rowSpacing: 0
             Text {
+                Layout.columnSpan: layout.narrow ? 2 : 1
+                Layout.fillWidth: layout.narrow
                 Layout.preferredWidth: 8 * Theme.fontSize
                 text: qsTrId("acc_font_size")
                 textFormat: Text.PlainText
@@ -34,10 +40,14 @@ AccountPage {
                 color: Theme.textSecondary
             }
         }
-        RowLayout {
+        GridLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingLarge
+            columns: layout.narrow ? 2 : 3
+            columnSpacing: Theme.spacingLarge
+            rowSpacing: 0
             Text {
+                Layout.columnSpan: layout.narrow ? 2 : 1
+                Layout.fillWidth: layout.narrow
                 Layout.preferredWidth: 8 * Theme.fontSize
                 text: qsTrId("acc_icon_size")
                 textFormat: Text.PlainText

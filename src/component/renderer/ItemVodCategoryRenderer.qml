@@ -5,6 +5,12 @@ import ui
 ListRow {
     id: row
 
+    /// Whether the categories run as a row, where the label sets the width.
+    property bool across: false
+
+    width: across ? label.implicitWidth + Theme.spacingLarge + Theme.spacingSmall
+                  : ListView.view ? ListView.view.width : implicitWidth
+
     states: [
         State { name: "normal" },
         State { name: "hovered" },
@@ -19,9 +25,10 @@ ListRow {
     }
     Text {
         id: label
-        anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: Theme.spacingLarge }
+        anchors { verticalCenter: parent.verticalCenter; left: parent.left; right: parent.right; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingSmall }
         text: row.item.category_name
         textFormat: Text.PlainText
+        elide: Text.ElideRight
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSize
         color: Theme.text

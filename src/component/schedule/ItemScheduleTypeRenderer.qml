@@ -49,6 +49,9 @@ Item {
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A long name in a large type shrinks to the small size before it is elided.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSmall
         elide: Text.ElideRight
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSize

@@ -13,11 +13,16 @@ Item {
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: Math.max(Theme.minimumTouch, body.implicitHeight + 2 * Theme.spacing)
 
-    RowLayout {
+    // The time goes above the programme where beside it would leave the name too little room.
+    GridLayout {
         id: body
+        readonly property bool stacked: time.implicitWidth > row.width * 0.35
         anchors { fill: parent; leftMargin: Theme.spacing; rightMargin: Theme.spacing }
-        spacing: Theme.spacingLarge
+        columns: stacked ? 1 : 2
+        columnSpacing: Theme.spacingLarge
+        rowSpacing: 0
         Text {
+            id: time
             text: row.item.end_time_text !== "" ? row.item.start_time_text + " – " + row.item.end_time_text
                                                 : row.item.start_time_text
             textFormat: Text.PlainText

@@ -72,6 +72,8 @@ IndexView::IndexView(QQuickItem* parent) : Screen(parent)
              groupFrame(), groupForm(), btnGotoInvite(), memberFrame()})
         content->show(false);
     reconnectContainer()->show(false);
+    // Until a messenger login fails and says why.
+    reconnect_message()->text(qtTrId("messenger_signedout"));
     radioRequests()->selected(true);
     radioRequests()->label(qtTrId("messenger_requests"));
     radioAddFriend()->label(qtTrId("addfriend"));

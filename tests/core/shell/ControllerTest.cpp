@@ -605,8 +605,7 @@ TEST_F(WholeMessengerGateTest, TheDialogsLoginLogsTheMessengerInAndSaysWhyItFail
     startClient();
     logIn("viewer@zelvo.test", "zelvo-demo-1");
     messenger::IndexView& panel = *view().chatComponent();
-    ASSERT_EVENTUALLY(!panel.reconnect_message()->text().isEmpty());
-    EXPECT_EQ(panel.reconnect_message()->text(), qtTrId("unalbetologintochatserver") + " : No chat today");
+    EXPECT_EVENTUALLY(panel.reconnect_message()->text() == qtTrId("unalbetologintochatserver") + " : No chat today");
     EXPECT_TRUE(panel.reconnectContainer()->visible());
 }
 

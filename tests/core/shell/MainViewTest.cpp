@@ -194,17 +194,34 @@ TEST_F(MainViewTest, ThePageHostShowsTheChosenPageAndRefreshesTheListsAtEachShow
     EXPECT_FALSE(view().pageHostShown()) << "the host goes with the user menu";
 }
 
-TEST_F(MainViewTest, TheMessengerPanelStandsWithThePublicChat)
+TEST_F(MainViewTest, WhileOnlyThePublicChatRunsItTakesTheMessengerPanelsRoom)
 {
     startClient();
     messenger::IndexView* panel = view().chatComponent();
     ASSERT_TRUE(panel);
     EXPECT_EQ(kit::mainControllerView(panel), static_cast<kit::MainView*>(&view()));
     EXPECT_TRUE(panel->menuArray().items().isEmpty()) << "it does not start itself while only the public chat runs";
-    bar().btnChat()->click();
+    stage.tap("btnChat");
     stage.settle();
     EXPECT_TRUE(stage.showing("publicChat"));
+    EXPECT_FALSE(panel->isVisible());
+    const QQuickItem* chat = view().publicChat();
+    EXPECT_EQ(chat->height(), chat->parentItem()->height()) << "the chat has the whole holder";
+}
+
+TEST_F(WholeMessengerTest, TheMessengerPanelStandsBelowThePublicChat)
+{
+    startClient();
+    stage.tap("btnChat");
+    stage.settle();
+    const QQuickItem* chat = view().publicChat();
+    const QQuickItem* panel = view().chatComponent();
+    EXPECT_TRUE(chat->isVisible());
     EXPECT_TRUE(panel->isVisible());
+    const QRectF chatBox = chat->mapRectToScene(chat->boundingRect());
+    const QRectF panelBox = panel->mapRectToScene(panel->boundingRect());
+    EXPECT_GT(panelBox.height(), 0);
+    EXPECT_GE(panelBox.top(), chatBox.bottom());
 }
 
 TEST_F(WholeMessengerTest, TheAccountPagesLoginReachesTheUserMenuThePublicChatAndTheMessengerPanel)
