@@ -24,7 +24,11 @@ ScheduleList::ScheduleList(QQuickItem* parent) : Screen(parent)
     scheduleTypeList()->setModel(scheduleTypes());
     connect(&services::AppsServices::getInstance(), &services::AppsServices::appsChanged, this,
             [this] { scheduleTypeList()->setModel(scheduleTypes()); });
-    connect(scheduleTypeList(), &ui::ListControl::chosen, this, &ScheduleList::getScheduleList);
+    // A tap on the tab that is already selected changes no selection, so it loads nothing.
+    connect(scheduleTypeList(), &ui::ListControl::chosen, this, [this](int tab) {
+        if (tab != loadedTab_)
+            getScheduleList(tab);
+    });
     connect(schedule_list(), &ui::ListControl::selectedIndexChanged, this, &ScheduleList::showEntries);
     connect(&vod(), &services::VodServices::HTTPChannelDetailCompleted, this, &ScheduleList::followService);
     // Only the busy mark follows failures: the loads still wait for the next detail.
@@ -71,6 +75,7 @@ void ScheduleList::getScheduleList(int scheduleTypeId)
     vod().getVodChannelDetail({{"channel_id", channel_ ? channel_->channel_id() : QString()}});
 
     schedule_list()->selectedIndex(-1);
+    loadedTab_ = scheduleTypeId;
     const auto* types = scheduleTypes();
     scheduleTypeList()->selectedIndex(types && types->holds(scheduleTypeId) ? scheduleTypeId : -1);
     setScheduleType(types ? types->at(scheduleTypeId) : nullptr);

@@ -55,6 +55,8 @@ private:
     /// The channel detail on show, kept while its rows are.
     std::shared_ptr<model::Channel> shown_;
     QList<QMetaObject::Connection> loads_;
+    /// The tab position of the last load.
+    int loadedTab_ = -1;
 };
 
 } // namespace component

@@ -94,6 +94,15 @@ TEST_F(ScheduleListTest, ALoadAsksForTheChannelAloneAndOpensItsFirstRecord)
     stage.tap("scheduleTab0");
     ASSERT_EVENTUALLY(requests("vod/channel_detail") == 3);
     EXPECT_EQ(panel.scheduleTypeList()->selectedIndex(), 0);
+
+    // A tap on the tab already selected selects nothing new: the day the viewer chose stays and nothing loads.
+    ASSERT_EVENTUALLY(!panel.loading());
+    stage.settle();
+    stage.tap("scheduleRow1");
+    stage.tap("scheduleTab0");
+    support::processEvents();
+    EXPECT_EQ(panel.schedule_list()->selectedIndex(), 1);
+    EXPECT_EQ(requests("vod/channel_detail"), 3);
 }
 
 TEST_F(ScheduleListTest, TabsShareTheWidthAtMostFiveWaysAndShowThePlaceholderWithoutAPicture)
@@ -105,6 +114,7 @@ TEST_F(ScheduleListTest, TabsShareTheWidthAtMostFiveWaysAndShowThePlaceholderWit
         place(panel);
         EXPECT_DOUBLE_EQ(stage.find("scheduleTab0")->width(), stage.find("scheduleTypeList")->width() / share);
         EXPECT_EQ(stage.find("scheduleTabPicture1")->property("source").toUrl(), QUrl("qrc:/assets/apps48.png"));
+        EXPECT_TRUE(stage.showing("scheduleTabPicture1")) << "a tab shows a picture and nothing else";
         EXPECT_EQ(ScheduleList::tabPicture("http://h/p?id=1", 40), "http://h/p?id=1&h=40");
         panel.setParentItem(nullptr);
     }
