@@ -24,6 +24,8 @@ ScheduleList::ScheduleList(QQuickItem* parent) : Screen(parent)
     scheduleTypeList()->setModel(scheduleTypes());
     connect(&services::AppsServices::getInstance(), &services::AppsServices::appsChanged, this,
             [this] { scheduleTypeList()->setModel(scheduleTypes()); });
+    // New tabs start unselected, so a tap on any of them is a new selection.
+    connect(scheduleTypeList(), &ui::ListControl::modelChanged, this, [this] { loadedTab_ = -1; });
     // A tap on the tab that is already selected changes no selection, so it loads nothing.
     connect(scheduleTypeList(), &ui::ListControl::chosen, this, [this](int tab) {
         if (tab != loadedTab_)

@@ -103,6 +103,13 @@ TEST_F(ScheduleListTest, ALoadAsksForTheChannelAloneAndOpensItsFirstRecord)
     support::processEvents();
     EXPECT_EQ(panel.schedule_list()->selectedIndex(), 1);
     EXPECT_EQ(requests("vod/channel_detail"), 3);
+
+    // A new start answer brings new tabs, none selected: a tap on the first is a new choice again.
+    start(3);
+    stage.settle();
+    EXPECT_EQ(panel.scheduleTypeList()->selectedIndex(), -1);
+    stage.tap("scheduleTab0");
+    ASSERT_EVENTUALLY(requests("vod/channel_detail") == 4);
 }
 
 TEST_F(ScheduleListTest, TabsShareTheWidthAtMostFiveWaysAndShowThePlaceholderWithoutAPicture)
