@@ -85,7 +85,8 @@ void ScheduleList::getScheduleList(int scheduleTypeId)
 
 QString ScheduleList::tabPicture(const QString& thumbnail, int height)
 {
-    return thumbnail.isEmpty() ? QString() : thumbnail + "&h=" + QString::number(height);
+    // Until the tab is laid out its picture has no height to ask for; asking then would fetch it twice.
+    return thumbnail.isEmpty() || height <= 0 ? QString() : thumbnail + "&h=" + QString::number(height);
 }
 
 void ScheduleList::followService()

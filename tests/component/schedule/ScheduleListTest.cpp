@@ -114,6 +114,7 @@ TEST_F(ScheduleListTest, ALoadAsksForTheChannelAloneAndOpensItsFirstRecord)
 
 TEST_F(ScheduleListTest, TabsShareTheWidthAtMostFiveWaysAndShowThePlaceholderWithoutAPicture)
 {
+    int shown = 0;
     for (const auto& [types, share] : {std::pair{7, 5}, std::pair{2, 2}}) {
         SCOPED_TRACE(types);
         start(types);
@@ -123,8 +124,14 @@ TEST_F(ScheduleListTest, TabsShareTheWidthAtMostFiveWaysAndShowThePlaceholderWit
         EXPECT_EQ(stage.find("scheduleTabPicture1")->property("source").toUrl(), QUrl("qrc:/assets/apps48.png"));
         EXPECT_TRUE(stage.showing("scheduleTabPicture1")) << "a tab shows a picture and nothing else";
         EXPECT_EQ(ScheduleList::tabPicture("http://h/p?id=1", 40), "http://h/p?id=1&h=40");
+        ASSERT_EVENTUALLY(!servers.http().receivedAt("type.png").isEmpty());
+        support::processEvents();
+        shown = qRound(stage.find("scheduleTabPicture0")->height());
         panel.setParentItem(nullptr);
     }
+    // Pictures are asked for only at the height they are shown at, never before the tabs are laid out.
+    for (const demo::Received& request : servers.http().receivedAt("type.png"))
+        EXPECT_EQ(request.fields.value("h").toInt(), shown) << request.fields.value("id").toStdString();
 }
 
 TEST_F(ScheduleListTest, EmptyAndFailedLoadsLeaveNothingSelected)
