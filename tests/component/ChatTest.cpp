@@ -398,6 +398,32 @@ TEST_F(ChatTest, TheMessengerViewWaitsForItsHostAndThenPollsWhoeverIsLoggedIn)
     EXPECT_FALSE(stage.showing("label_alert"));
 }
 
+TEST_F(ChatTest, LinesOfAChannelPlayedBeforeTheirAnswerCameAreDropped)
+{
+    logIn();
+    watch("101");
+    messenger::Chat chat;
+    place(chat);
+    chat.chatEnable();
+    settled(chat);
+
+    // Another channel is played while the list of the first is on its way.
+    servers.publicChat().post("101", "Ana", "old channel");
+    servers.http().setFault("/ChatServer/api/chat/listChat", {demo::Fault::Held, {}, {}});
+    clock.advance(2000ms);
+    ASSERT_EVENTUALLY(requests("listChat") == 2);
+    watch("102");
+    servers.publicChat().post("102", "Bo", "new channel");
+    servers.http().setFault("/ChatServer/api/chat/listChat", {});
+    servers.http().release("/ChatServer/api/chat/listChat");
+    settled(chat);
+    EXPECT_TRUE(chat.lines().empty());
+
+    clock.advance(2000ms);
+    ASSERT_EVENTUALLY(chat.lines().size() == 1);
+    EXPECT_EQ(texts(chat), QStringList{"Bo: new channel"});
+}
+
 TEST_F(ChatTest, TheKitsChatKeyboardTellsOfSendAndClosesWithItsText)
 {
     kit::setChatKeyboardMaker({});

@@ -691,6 +691,8 @@ Library::Picture Library::picture(const QString& id) const
         for (const Json& category : channelCategories_)
             if (category["channel_category_id"] == base.mid(9).toStdString())
                 return {"icon", QString::fromStdString(category["category_name"]), {}, base};
+    if (base.startsWith("schedule-"))
+        return {"label", base.mid(9), {}, base};
     if (base == "apps")
         return {"still", "Zelvo", "Live TV and films", base};
     return {"still", base, {}, base};

@@ -50,7 +50,7 @@ public:
     std::vector<const Json*> products(const QString& menuId) const;
     const Json* product(const QString& contentId) const;
 
-    /// The words a picture of `id` shows, and its kind ("poster", "photo", "logo", "still", "icon").
+    /// The words a picture of `id` shows, and its kind ("poster", "photo", "logo", "still", "icon", "label").
     struct Picture {
         QString kind;
         QString title;

@@ -20,6 +20,8 @@ double aspect(const QString& kind)
         return 2.0 / 3.0;
     if (kind == "logo" || kind == "icon")
         return 1.0;
+    if (kind == "label")
+        return 3.0;
     return 16.0 / 9.0;
 }
 
@@ -107,22 +109,19 @@ void drawBadge(QPainter& painter, const QRect& area, const Library::Picture& pic
     if (round)
         painter.drawEllipse(inner);
     else
-        painter.drawRoundedRect(inner, inner.width() / 6.0, inner.height() / 6.0);
+        painter.drawRoundedRect(inner, std::min(inner.width(), inner.height()) / 6.0,
+                                std::min(inner.width(), inner.height()) / 6.0);
     painter.setPen(Qt::white);
     const int letters = std::max<int>(3, static_cast<int>(picture.title.size()));
-    const QRect box = inner.adjusted(inner.width() / 12, 0, -inner.width() / 12, 0);
-    // Smaller until its longest word fits, since a word is never broken.
-    int size = std::min(inner.width() * 2 / letters, inner.height() / 3);
-    const auto widest = [&](const QFont& face) {
-        int most = 0;
-        for (const QString& word : picture.title.split(' ', Qt::SkipEmptyParts))
-            most = std::max(most, QFontMetrics(face).horizontalAdvance(word));
-        return most;
-    };
-    while (size > 6 && widest(font(size, true)) > box.width())
-        --size;
-    painter.setFont(font(size, true));
-    painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, picture.title);
+    const QRect text = inner.adjusted(inner.width() / 12, 0, -inner.width() / 12, 0);
+    constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    // A long word shrinks until it fits, rather than lose its ends at the edges.
+    QFont lettering = font(std::min(inner.width() * 2 / letters, inner.height() / 3), true);
+    while (lettering.pixelSize() > 6 &&
+           !text.contains(QFontMetrics(lettering).boundingRect(text, flags, picture.title)))
+        lettering.setPixelSize(lettering.pixelSize() - 1);
+    painter.setFont(lettering);
+    painter.drawText(text, flags, picture.title);
 }
 
 QImage noise(int width, int height)
@@ -182,7 +181,7 @@ QByteArray PictureService::draw(const QString& id, int width, int height) const
         const QRect area(0, 0, width, height);
         if (picture.kind == "poster")
             drawPoster(painter, area, picture, seed);
-        else if (picture.kind == "logo" || picture.kind == "icon")
+        else if (picture.kind == "logo" || picture.kind == "icon" || picture.kind == "label")
             drawBadge(painter, area, picture, seed, picture.kind == "logo");
         else
             drawStill(painter, area, picture, seed);

@@ -73,6 +73,16 @@ QList<std::pair<QByteArray, QByteArray>> Servers::clientEnvironment() const
     return environment;
 }
 
+Json Servers::scheduleTypes() const
+{
+    // The schedule tabs show a picture alone, so each type's picture carries its name.
+    Json types = catalogue_.scheduleTypes();
+    for (Json& type : types)
+        type["thumbnail"] = (contentHost() + "/media/thumbnail?id=schedule-").toStdString() +
+                            type["schedule_type_name"].get<std::string>() + ".png";
+    return types;
+}
+
 void Servers::serveGlobal()
 {
     http_->handle("/global/apps/auth", [this](const Received& request) {
@@ -94,7 +104,7 @@ void Servers::serveGlobal()
             {"api_url", (contentHost() + "/api303/").toStdString()},
             {"api_token", "demo-token"},
             {"category_list", catalogue_.categories()},
-            {"schedule_type_list", catalogue_.scheduleTypes()},
+            {"schedule_type_list", scheduleTypes()},
             {"feature_list", Json::array({{{"feature_id", "chat"}}, {{"feature_id", "vod"}}})},
             {"menu_list", catalogue_.menu()},
         })};

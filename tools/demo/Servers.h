@@ -67,6 +67,8 @@ public:
 
 private:
     void serveGlobal();
+    /// The start answer's schedule types, each with its picture.
+    Json scheduleTypes() const;
     void servePages();
 
     std::unique_ptr<HttpServer> http_;

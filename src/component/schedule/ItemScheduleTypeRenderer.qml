@@ -2,9 +2,8 @@ import QtQuick
 import ui
 import component
 
-// A schedule-type tab: its picture, or its name when it has none, on a background that darkens while the tab is
-// selected. The tab list's width
-// is shared by its tabs, at most five to a width.
+// A schedule-type tab: its picture alone, or the packaged one when it has none, on a background that darkens while
+// the tab is selected. The tab list's width is shared by its tabs, at most five to a width.
 Item {
     id: tab
 
@@ -34,29 +33,10 @@ Item {
         opacity: 0.3
     }
     Picture {
-        id: thumbnail
         objectName: "scheduleTabPicture" + tab.index
         anchors { fill: parent; margins: Theme.spacing }
         cached: false
         address: tab.screen.tabPicture(tab.item.thumbnail, Math.round(height))
-        visible: tab.item.thumbnail !== ""
-    }
-    Text {
-        objectName: "scheduleTabName" + tab.index
-        anchors { fill: parent; margins: Theme.spacing }
-        visible: !thumbnail.visible
-        text: tab.item.schedule_type_name
-        textFormat: Text.PlainText
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        // A long name in a large type shrinks to the small size before it is elided.
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Theme.fontSmall
-        elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSize
-        font.weight: tab.state === "selected" ? Font.Bold : Font.Normal
-        color: tab.state === "selected" ? Theme.text : Theme.textSecondary
     }
     Rectangle {
         id: marker

@@ -24,7 +24,13 @@ ScheduleList::ScheduleList(QQuickItem* parent) : Screen(parent)
     scheduleTypeList()->setModel(scheduleTypes());
     connect(&services::AppsServices::getInstance(), &services::AppsServices::appsChanged, this,
             [this] { scheduleTypeList()->setModel(scheduleTypes()); });
-    connect(scheduleTypeList(), &ui::ListControl::chosen, this, &ScheduleList::getScheduleList);
+    // New tabs start unselected, so a tap on any of them is a new selection.
+    connect(scheduleTypeList(), &ui::ListControl::modelChanged, this, [this] { loadedTab_ = -1; });
+    // A tap on the tab that is already selected changes no selection, so it loads nothing.
+    connect(scheduleTypeList(), &ui::ListControl::chosen, this, [this](int tab) {
+        if (tab != loadedTab_)
+            getScheduleList(tab);
+    });
     connect(schedule_list(), &ui::ListControl::selectedIndexChanged, this, &ScheduleList::showEntries);
     connect(&vod(), &services::VodServices::HTTPChannelDetailCompleted, this, &ScheduleList::followService);
     // Only the busy mark follows failures: the loads still wait for the next detail.
@@ -71,6 +77,7 @@ void ScheduleList::getScheduleList(int scheduleTypeId)
     vod().getVodChannelDetail({{"channel_id", channel_ ? channel_->channel_id() : QString()}});
 
     schedule_list()->selectedIndex(-1);
+    loadedTab_ = scheduleTypeId;
     const auto* types = scheduleTypes();
     scheduleTypeList()->selectedIndex(types && types->holds(scheduleTypeId) ? scheduleTypeId : -1);
     setScheduleType(types ? types->at(scheduleTypeId) : nullptr);
@@ -78,7 +85,8 @@ void ScheduleList::getScheduleList(int scheduleTypeId)
 
 QString ScheduleList::tabPicture(const QString& thumbnail, int height)
 {
-    return thumbnail.isEmpty() ? QString() : thumbnail + "&h=" + QString::number(height);
+    // Until the tab is laid out its picture has no height to ask for; asking then would fetch it twice.
+    return thumbnail.isEmpty() || height <= 0 ? QString() : thumbnail + "&h=" + QString::number(height);
 }
 
 void ScheduleList::followService()

@@ -37,7 +37,7 @@ public:
     /// Loads the schedule of `channel` and selects the tab at `scheduleTypeId`, a position in the tab list.
     Q_INVOKABLE void getScheduleList(int scheduleTypeId);
 
-    /// The address of a tab's picture at `height` pixels; "" for none.
+    /// The address of a tab's picture at `height` pixels; "" for none, and while the tab has no height.
     Q_INVOKABLE static QString tabPicture(const QString& thumbnail, int height);
 
 signals:
@@ -55,6 +55,8 @@ private:
     /// The channel detail on show, kept while its rows are.
     std::shared_ptr<model::Channel> shown_;
     QList<QMetaObject::Connection> loads_;
+    /// The tab position of the last load.
+    int loadedTab_ = -1;
 };
 
 } // namespace component

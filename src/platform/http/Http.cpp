@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <limits>
+
 namespace http {
 namespace {
 
@@ -27,6 +29,8 @@ bool sameOrigin(const QUrl& a, const QUrl& b)
 QNetworkRequest networkRequest(const Request& request, const QUrl& url, bool withHeaders)
 {
     QNetworkRequest out(url);
+    // Qt restarts the limit with every byte sent or received, so a long download that keeps flowing goes on.
+    out.setTransferTimeout(static_cast<int>(Client::timeLimit().count()));
     // Redirects are followed by hand, so that the credential stays with its host.
     out.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (withHeaders)
@@ -56,6 +60,15 @@ void Reply::fail(const QString& error, int status)
 Client& Client::instance()
 {
     return base::instance<Client>();
+}
+
+std::chrono::milliseconds Client::timeLimit()
+{
+    bool ok = false;
+    const double seconds = qEnvironmentVariable("ZELVO_HTTP_TIME_LIMIT").toDouble(&ok);
+    if (!ok || !(seconds > 0) || seconds > std::numeric_limits<int>::max() / 1000.0)
+        return DefaultTimeLimit;
+    return std::chrono::milliseconds(std::max<qint64>(1, qRound64(seconds * 1000)));
 }
 
 Client::Client() : network_(std::make_unique<QNetworkAccessManager>()) {}
@@ -174,6 +187,10 @@ void Client::follow(Reply* reply, const Send& send, const QUrl& url, bool sameHo
             follow(reply, send, target, sameHost && sameOrigin(target, reply->request_.url));
             return;
         }
+        // The only cancel that reaches here is Qt's, at the end of the time limit; ours ends without a report.
+        if (current->error() == QNetworkReply::OperationCanceledError ||
+            current->error() == QNetworkReply::TimeoutError)
+            return reply->fail(QString("no answer within %1 ms").arg(timeLimit().count()), status);
         if (current->error() != QNetworkReply::NoError || status >= 400)
             return reply->fail(current->errorString(), status);
         const QByteArray body = current->readAll();

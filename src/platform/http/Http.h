@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -58,7 +59,14 @@ private:
 
 class Client {
 public:
+    /// Without a limit, a server that takes a request and never answers would keep its caller waiting for good.
+    static constexpr std::chrono::milliseconds DefaultTimeLimit{30'000};
+
     static Client& instance();
+
+    /// How long an exchange may pass without a byte going either way before it fails as a transport failure:
+    /// ZELVO_HTTP_TIME_LIMIT in seconds (fractions allowed), else `DefaultTimeLimit`. Read at each request.
+    static std::chrono::milliseconds timeLimit();
 
     /// A form-encoded POST.
     Reply* post(Request request, const Fields& fields);

@@ -94,10 +94,27 @@ TEST_F(ScheduleListTest, ALoadAsksForTheChannelAloneAndOpensItsFirstRecord)
     stage.tap("scheduleTab0");
     ASSERT_EVENTUALLY(requests("vod/channel_detail") == 3);
     EXPECT_EQ(panel.scheduleTypeList()->selectedIndex(), 0);
+
+    // A tap on the tab already selected selects nothing new: the day the viewer chose stays and nothing loads.
+    ASSERT_EVENTUALLY(!panel.loading());
+    stage.settle();
+    stage.tap("scheduleRow1");
+    stage.tap("scheduleTab0");
+    support::processEvents();
+    EXPECT_EQ(panel.schedule_list()->selectedIndex(), 1);
+    EXPECT_EQ(requests("vod/channel_detail"), 3);
+
+    // A new start answer brings new tabs, none selected: a tap on the first is a new choice again.
+    start(3);
+    stage.settle();
+    EXPECT_EQ(panel.scheduleTypeList()->selectedIndex(), -1);
+    stage.tap("scheduleTab0");
+    ASSERT_EVENTUALLY(requests("vod/channel_detail") == 4);
 }
 
 TEST_F(ScheduleListTest, TabsShareTheWidthAtMostFiveWaysAndShowThePlaceholderWithoutAPicture)
 {
+    int shown = 0;
     for (const auto& [types, share] : {std::pair{7, 5}, std::pair{2, 2}}) {
         SCOPED_TRACE(types);
         start(types);
@@ -105,9 +122,16 @@ TEST_F(ScheduleListTest, TabsShareTheWidthAtMostFiveWaysAndShowThePlaceholderWit
         place(panel);
         EXPECT_DOUBLE_EQ(stage.find("scheduleTab0")->width(), stage.find("scheduleTypeList")->width() / share);
         EXPECT_EQ(stage.find("scheduleTabPicture1")->property("source").toUrl(), QUrl("qrc:/assets/apps48.png"));
+        EXPECT_TRUE(stage.showing("scheduleTabPicture1")) << "a tab shows a picture and nothing else";
         EXPECT_EQ(ScheduleList::tabPicture("http://h/p?id=1", 40), "http://h/p?id=1&h=40");
+        ASSERT_EVENTUALLY(!servers.http().receivedAt("type.png").isEmpty());
+        support::processEvents();
+        shown = qRound(stage.find("scheduleTabPicture0")->height());
         panel.setParentItem(nullptr);
     }
+    // Pictures are asked for only at the height they are shown at, never before the tabs are laid out.
+    for (const demo::Received& request : servers.http().receivedAt("type.png"))
+        EXPECT_EQ(request.fields.value("h").toInt(), shown) << request.fields.value("id").toStdString();
 }
 
 TEST_F(ScheduleListTest, EmptyAndFailedLoadsLeaveNothingSelected)

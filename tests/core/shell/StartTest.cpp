@@ -54,7 +54,11 @@ TEST_F(StartTest, CallsTwoSecondsAfterTheSplashAndPutsTheMainViewOverIt)
     EXPECT_GT(view.z(), splash.z());
     // The application picture comes from the record's address at the stage's width.
     EXPECT_EVENTUALLY(!view.appsImageSource().isEmpty());
-    EXPECT_EQ(servers.http().receivedAt("/media/thumbnail").value(0).fields.value("w"), "1280");
+    QString appsWidth;
+    for (const demo::Received& asked : servers.http().receivedAt("/media/thumbnail"))
+        if (asked.fields.value("id") == "apps.png")
+            appsWidth = asked.fields.value("w");
+    EXPECT_EQ(appsWidth, "1280");
     stage.settle();
     EXPECT_TRUE(stage.showing("appsImage"));
     EXPECT_TRUE(stage.showing("btnVodView"));

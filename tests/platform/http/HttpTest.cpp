@@ -73,3 +73,43 @@ TEST(Http, CredentialStaysWithItsHostAcrossRedirects)
     origin.handle("/file", redirectTo("file:///etc/passwd"));
     EXPECT_EQ(wait(Client::instance().get({QUrl(origin.address() + "/file")})).status, 302);
 }
+
+namespace {
+
+/// Sets the time limit setting for one test.
+class TimeLimit {
+public:
+    explicit TimeLimit(const QByteArray& seconds) { qputenv("ZELVO_HTTP_TIME_LIMIT", seconds); }
+    ~TimeLimit() { qunsetenv("ZELVO_HTTP_TIME_LIMIT"); }
+    TimeLimit(const TimeLimit&) = delete;
+    TimeLimit& operator=(const TimeLimit&) = delete;
+};
+
+} // namespace
+
+TEST(Http, AServerThatNeverAnswersFailsAtTheTimeLimit)
+{
+    demo::HttpServer server;
+    server.handle("/late", [](const demo::Received&) { return demo::Answer{"in time"}; });
+    const TimeLimit limit("0.3");
+    EXPECT_EQ(Client::timeLimit(), 300ms);
+
+    server.setFault("/never", {demo::Fault::Silent});
+    const Outcome silent = wait(Client::instance().post({QUrl(server.address() + "/never")}, {{"a", "b"}}));
+    EXPECT_EQ(silent.status, 0);
+    EXPECT_EQ(silent.error, "no answer within 300 ms");
+
+    // An answer that comes within the limit is taken as usual.
+    server.setFault("/late", {demo::Fault::Late, 100ms, {}});
+    EXPECT_EQ(wait(Client::instance().get({QUrl(server.address() + "/late")})).body, "in time");
+}
+
+TEST(Http, TheTimeLimitSettingFallsBackToItsDefault)
+{
+    for (const char* value : {"", "soon", "0", "-5", "1e30"}) {
+        const TimeLimit limit(value);
+        EXPECT_EQ(Client::timeLimit(), Client::DefaultTimeLimit) << value;
+    }
+    const TimeLimit limit("90");
+    EXPECT_EQ(Client::timeLimit(), 90s);
+}
