@@ -9,6 +9,7 @@
 #include "component/VodView.h"
 #include "component/schedule/ScheduleList.h"
 #include "core/MainController.h"
+#include "core/UserActivity.h"
 #include "media/PipView.h"
 #include "media/PlayerView.h"
 #include "messenger/components/ChatMessage.h"
@@ -20,6 +21,7 @@ MainControllerView::MainControllerView(QQuickItem* parent) : ui::Screen(parent)
 {
     barShown_.setObjectName("playerControlPlace");
     clickSound_.setObjectName("soundEffect");
+    clickSound_.setOn(UserActivity::getInstance().getAudioClickPref());
     browserHeader()->show(false);
     pipComponent()->show(false);
     mainPlayer()->show(false);
