@@ -7,9 +7,9 @@
 
 namespace support {
 
-/// Stands in for the machine's sound devices while it lives: one output, or none, whose sinks play into a
-/// recording that the test reads. A sink takes sound only when the test lets time pass for it; it may outlive the
-/// devices.
+/// Stands in for the machine's devices while it lives: one sound output, or none, whose sinks play into a recording
+/// that the test reads, and no input or camera. A sink takes sound only when the test lets time pass for it; it may
+/// outlive the devices.
 class SoundDevices : public av::Devices {
 public:
     /// The output's format: 48 kHz stereo, 16-bit.
@@ -33,6 +33,12 @@ public:
     av::PcmFormat preferredFormat(const av::DeviceInfo& device) override;
     bool supports(const av::DeviceInfo& device, const av::PcmFormat& format) override;
     std::unique_ptr<av::SoundSink> openSink(const av::DeviceInfo& device, const av::PcmFormat& format) override;
+    // No microphone and no camera.
+    std::optional<av::DeviceInfo> defaultSoundInput() override { return {}; }
+    bool records(const av::DeviceInfo&, int) override { return false; }
+    std::unique_ptr<av::SoundSource> openSource(const av::DeviceInfo&, int) override { return nullptr; }
+    QList<av::DeviceInfo> cameras() override { return {}; }
+    std::unique_ptr<av::CameraDevice> openCamera(const av::DeviceInfo&) override { return nullptr; }
 
 private:
     class Sink;
