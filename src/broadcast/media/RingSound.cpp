@@ -10,7 +10,11 @@ namespace broadcast {
 
 RingSound::RingSound(QObject* parent) : QObject(parent)
 {
-    connect(&ending_, &base::Timer::ticked, this, &RingSound::stop);
+    // At its end the device may still hold the last of it, which it plays out before it is let go.
+    connect(&ending_, &base::Timer::ticked, this, [this] {
+        source_.clear();
+        loops_ = 0;
+    });
 }
 
 RingSound::~RingSound() = default;
