@@ -321,7 +321,7 @@ void MainController::clearScreen()
 
 void MainController::changeClickSoundEffect()
 {
-    target_.soundEffect()->volume(UserActivity::getInstance().getAudioClickPref() ? 0.1 : 0);
+    target_.soundEffect()->setOn(UserActivity::getInstance().getAudioClickPref());
 }
 
 void MainController::showAlert(const QString& message, bool close, bool busy)

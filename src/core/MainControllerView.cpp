@@ -22,6 +22,7 @@ MainControllerView::MainControllerView(QQuickItem* parent) : ui::Screen(parent)
 {
     barShown_.setObjectName("playerControlPlace");
     clickSound_.setObjectName("soundEffect");
+    clickSound_.setOn(UserActivity::getInstance().getAudioClickPref());
     browserHeader()->show(false);
     pipComponent()->show(false);
     mainPlayer()->show(false);

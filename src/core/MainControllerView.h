@@ -2,8 +2,8 @@
 
 #include "component/PlayerControl.h"
 #include "component/kit/MainView.h"
-#include "core/ClickSound.h"
 #include "core/Miscellaneous.h"
+#include "platform/ui/ClickSound.h"
 #include "platform/ui/Screen.h"
 
 #include <QPointer>
@@ -33,7 +33,7 @@ class MainController;
 class MainControllerView : public ui::Screen, public kit::MainView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(core::ClickSound* soundEffect READ soundEffect CONSTANT)
+    Q_PROPERTY(ui::ClickSound* soundEffect READ soundEffect CONSTANT)
     /// The application picture's file, shown while nothing plays.
     ZELVO_PROPERTY(QUrl, appsImageSource)
     /// Whether the page host shows; hidden again with the user menu.
@@ -67,7 +67,8 @@ public:
 
     /// Null until the view is complete, then the same controller until the view ends.
     MainController* controller() const { return controller_.get(); }
-    ClickSound* soundEffect() { return &clickSound_; }
+    /// The click of the taps on the view, its panels and pages and what opens over them without a click of its own.
+    ui::ClickSound* soundEffect() { return &clickSound_; }
     ui::Control* barShown() { return &barShown_; }
     /// Null until the layout is made.
     Miscellaneous* miscellaneousFrame() const { return miscellaneousFrame_; }
@@ -147,7 +148,7 @@ private:
     /// The bar as a whole: shown, given room and enabled.
     ui::Control barShown_;
     QPointer<component::PlayerControl> bar_;
-    ClickSound clickSound_;
+    ui::ClickSound clickSound_{this};
     QPointer<Miscellaneous> miscellaneousFrame_;
     std::unique_ptr<MainController> controller_;
 };

@@ -17,6 +17,7 @@ PipView::PipView(QQuickItem* parent) : StreamPlayer(parent)
     alertFrame()->show(false);
     connect(alertBtn(), &ui::Button::clicked, this, [this] { alertFrame()->show(false); });
     connect(&statusTimer_, &base::Timer::ticked, this, &PipView::statusTick);
+    clickSound_.follow([] { return core::UserActivity::getInstance().getAudioClickPref(); });
 }
 
 int PipView::modeFor(int channelType) const
@@ -31,11 +32,6 @@ int PipView::modeFor(int channelType) const
     default:
         return 1;
     }
-}
-
-double PipView::clickVolume() const
-{
-    return core::UserActivity::getInstance().getAudioClickPref() ? 0.1 : 0;
 }
 
 void PipView::play()

@@ -2,6 +2,7 @@
 
 #include "media/StreamPlayer.h"
 #include "platform/base/Timer.h"
+#include "platform/ui/ClickSound.h"
 
 namespace media {
 
@@ -31,8 +32,6 @@ public:
     /// The sound level of every stream opened from now on: 0 silent, 1 full.
     void volume(int level);
     int soundLevel() const { return volume_; }
-    /// The click sound's volume, from the viewer's preference.
-    Q_INVOKABLE double clickVolume() const;
 
     const base::Timer& statusTimer() const { return statusTimer_; }
 
@@ -47,6 +46,8 @@ private:
 
     int volume_ = 1;
     base::Timer statusTimer_{StatusInterval, StatusTicks};
+    /// The window's own click, heard as the viewer's click-sound setting says at each tap.
+    ui::ClickSound clickSound_{this};
 };
 
 } // namespace media

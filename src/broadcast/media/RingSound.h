@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/av/AudioOutput.h"
+#include "platform/av/SoundClip.h"
 #include "platform/base/Timer.h"
 
 #include <QObject>
@@ -26,15 +26,10 @@ public:
 private:
     /// Mono 16-bit samples of the sound at `rate`; empty when it cannot be read.
     static QByteArray decode(const QString& path, int rate);
-    av::AudioOutput::Piece pull(char* data, qsizetype room);
 
     QString source_;
     int loops_ = 0;
-    QByteArray samples_;
-    av::PcmFormat format_;
-    qint64 frame_ = 0;
-    qint64 totalFrames_ = 0;
-    std::unique_ptr<av::AudioOutput> output_;
+    av::SoundClip clip_;
     base::Timer ending_{1s, base::Timer::Once};
 };
 

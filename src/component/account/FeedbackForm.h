@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/kit/OwnClickSound.h"
 #include "platform/ui/Place.h"
 #include "platform/ui/Popup.h"
 
@@ -36,6 +37,9 @@ public:
     }
 
     void closeDialog() { close(false); }
+
+private:
+    kit::OwnClickSound clickSound_{this};
 };
 
 } // namespace component

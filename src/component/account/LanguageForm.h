@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/kit/OwnClickSound.h"
 #include "platform/ui/Place.h"
 #include "platform/ui/Popup.h"
 
@@ -49,6 +50,9 @@ public:
 signals:
     /// After every apply; the dialog stays open.
     void ChangeLanguageCompleted();
+
+private:
+    kit::OwnClickSound clickSound_{this};
 };
 
 } // namespace component

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/account/AccountRequest.h"
+#include "component/kit/OwnClickSound.h"
 #include "model/Customer.h"
 #include "platform/ui/Popup.h"
 
@@ -40,6 +41,7 @@ private:
 
     std::shared_ptr<model::Customer> customer_;
     AccountRequest request_;
+    kit::OwnClickSound clickSound_{this};
 };
 
 } // namespace component

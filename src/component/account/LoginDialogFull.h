@@ -2,6 +2,7 @@
 
 #include "component/account/AccountRequest.h"
 #include "component/kit/Alert.h"
+#include "component/kit/OwnClickSound.h"
 #include "model/Customer.h"
 #include "platform/ui/Popup.h"
 
@@ -87,6 +88,7 @@ private:
     AccountRequest resendRequest_;
     AccountRequest profileRequest_;
     AccountRequest passwordRequest_;
+    kit::OwnClickSound clickSound_{this};
 };
 
 } // namespace component

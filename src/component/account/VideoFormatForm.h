@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/account/Choice.h"
+#include "component/kit/OwnClickSound.h"
 #include "platform/ui/Place.h"
 #include "platform/ui/Popup.h"
 
@@ -41,6 +42,9 @@ public:
     explicit VideoFormatDialog(QObject* owner = nullptr);
 
     void closeDialog() { close(false); }
+
+private:
+    kit::OwnClickSound clickSound_{this};
 };
 
 } // namespace component

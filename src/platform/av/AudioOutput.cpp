@@ -2,25 +2,11 @@
 
 #include "platform/base/Log.h"
 
-#include <QAudioSink>
 #include <QIODevice>
-#include <QMediaDevices>
 
 namespace av {
 
 namespace {
-
-/// Enough to ride out a busy moment of the UI thread, which feeds the device.
-constexpr int BufferMs = 500;
-
-QAudioFormat qtFormat(const PcmFormat& format)
-{
-    QAudioFormat qt;
-    qt.setSampleRate(format.sampleRate);
-    qt.setChannelCount(format.channels);
-    qt.setSampleFormat(format.sample == PcmFormat::Sample::Float ? QAudioFormat::Float : QAudioFormat::Int16);
-    return qt;
-}
 
 } // namespace
 
@@ -40,31 +26,29 @@ private:
     AudioOutput& output_;
 };
 
-std::optional<QAudioDevice> AudioOutput::defaultDevice()
+std::optional<DeviceInfo> AudioOutput::defaultDevice()
 {
-    QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return {};
-    return device;
+    return Devices::machine().defaultSoundOutput();
 }
 
-PcmFormat AudioOutput::formatFor(const QAudioDevice& device)
+PcmFormat AudioOutput::formatFor(const DeviceInfo& device)
 {
-    const QAudioFormat preferred = device.preferredFormat();
+    Devices& devices = Devices::machine();
+    const PcmFormat preferred = devices.preferredFormat(device);
     PcmFormat format{
-        .sampleRate = preferred.sampleRate() > 0 ? preferred.sampleRate() : 48000,
-        .channels = std::clamp(preferred.channelCount(), 1, 2),
+        .sampleRate = preferred.sampleRate > 0 ? preferred.sampleRate : 48000,
+        .channels = std::clamp(preferred.channels, 1, 2),
     };
-    if (!device.isFormatSupported(qtFormat(format)))
+    if (!devices.supports(device, format))
         format.sample = PcmFormat::Sample::Int16;
     return format;
 }
 
-AudioOutput::AudioOutput(const QAudioDevice& device, PcmFormat format, Pull pull)
+AudioOutput::AudioOutput(const DeviceInfo& device, PcmFormat format, Pull pull)
     : format_(format), pull_(std::move(pull)), source_(std::make_unique<Source>(*this)),
-      sink_(std::make_unique<QAudioSink>(device, qtFormat(format)))
+      sink_(Devices::machine().openSink(device, format))
 {
-    sink_->setBufferSize(qsizetype(format.sampleRate) * BufferMs / 1000 * format.bytesPerFrame());
+    sink_->setBufferSize(qsizetype(format.sampleRate) * BufferTime.count() / 1000 * format.bytesPerFrame());
     start();
 }
 
@@ -80,8 +64,7 @@ void AudioOutput::start()
     lastPlayed_ = 0;
     started_ = false;
     lastProgress_ = base::Clock::current().elapsed();
-    sink_->start(source_.get());
-    if (sink_->error() == QAudio::OpenError)
+    if (!sink_->start(source_.get()))
         qCDebug(debugLog) << "the sound output did not start";
 }
 

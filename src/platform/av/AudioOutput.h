@@ -1,16 +1,13 @@
 #pragma once
 
+#include "platform/av/Devices.h"
 #include "platform/av/Pcm.h"
 #include "platform/base/Clock.h"
-
-#include <QAudioDevice>
 
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QAudioSink;
 
 namespace av {
 
@@ -19,6 +16,9 @@ class AudioOutput {
 public:
     /// How long the device may hold sound without playing any before it counts as stalled.
     static constexpr base::Milliseconds StallLimit = 500ms;
+    /// What the device holds: enough to ride out a busy moment of the UI thread, which feeds it. Some devices start
+    /// playing only once it is full.
+    static constexpr base::Milliseconds BufferTime = 500ms;
     /// Some devices take a while to start playing.
     static constexpr base::Milliseconds StartLimit = 2s;
 
@@ -31,11 +31,11 @@ public:
     using Pull = std::function<Piece(char* data, qsizetype room)>;
 
     /// The default output device, or nothing on a machine without one. The first call loads the sound back end.
-    static std::optional<QAudioDevice> defaultDevice();
+    static std::optional<DeviceInfo> defaultDevice();
     /// The format in which the device is fed: its own rate and channels, in float or 16-bit samples.
-    static PcmFormat formatFor(const QAudioDevice& device);
+    static PcmFormat formatFor(const DeviceInfo& device);
 
-    AudioOutput(const QAudioDevice& device, PcmFormat format, Pull pull);
+    AudioOutput(const DeviceInfo& device, PcmFormat format, Pull pull);
     ~AudioOutput();
 
     /// The media time of the sample being heard, while the device holds sound to play.
@@ -67,7 +67,7 @@ private:
     PcmFormat format_;
     Pull pull_;
     std::unique_ptr<Source> source_;
-    std::unique_ptr<QAudioSink> sink_;
+    std::unique_ptr<SoundSink> sink_;
     std::deque<Run> runs_;
     qint64 taken_ = 0;
     qint64 lastPlayed_ = 0;

@@ -3,8 +3,7 @@
 #include "platform/av/AudioDecoder.h"
 #include "platform/av/format/MediaFile.h"
 
-#include <QAudioSource>
-#include <QMediaDevices>
+#include <QIODevice>
 #include <QtEndian>
 
 namespace av {
@@ -47,17 +46,12 @@ std::unique_ptr<Microphone> Microphone::defaultMicrophone()
         connect(&microphone->fileTimer_, &base::Timer::ticked, microphone.get(), &Microphone::feedFromFile);
         return microphone;
     }
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
-    if (device.isNull())
-        return nullptr;
-    QAudioFormat format;
-    format.setSampleRate(SampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format))
+    Devices& devices = Devices::machine();
+    const auto device = devices.defaultSoundInput();
+    if (!device || !devices.records(*device, SampleRate))
         return nullptr;
     std::unique_ptr<Microphone> microphone(new Microphone);
-    microphone->source_ = std::make_unique<QAudioSource>(device, format);
+    microphone->source_ = devices.openSource(*device, SampleRate);
     return microphone;
 }
 

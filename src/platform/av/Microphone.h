@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/av/Devices.h"
 #include "platform/base/Timer.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <memory>
 
-class QAudioSource;
 class QIODevice;
 
 namespace av {
@@ -51,7 +51,7 @@ private:
     void feedFromFile();
 
     // A device microphone.
-    std::unique_ptr<QAudioSource> source_;
+    std::unique_ptr<SoundSource> source_;
     QIODevice* input_ = nullptr;
     // A stand-in file, decoded at first use.
     QString file_;

@@ -7,7 +7,6 @@
 #include "platform/av/format/MediaTag.h"
 #include "platform/base/Timer.h"
 
-#include <QAudioDevice>
 #include <QImage>
 #include <QObject>
 #include <QQmlEngine>
@@ -137,7 +136,7 @@ private:
 
     // Sound output: probed at the first audio tag, made when there is sound to play. The picture follows it while
     // it plays, and the system clock otherwise.
-    std::optional<QAudioDevice> device_;
+    std::optional<DeviceInfo> device_;
     PcmFormat soundFormat_;
     std::unique_ptr<AudioOutput> output_;
     qsizetype soundOffset_ = 0;

@@ -2,68 +2,64 @@
 
 #include "platform/base/Log.h"
 
-#include <QMediaDevices>
+#include <QIODevice>
 
 namespace capture {
 
-DeviceCamera::DeviceCamera(const QCameraDevice& device, QObject* parent)
-    : Camera(device.description(), parent), device_(device), camera_(device)
+DeviceCamera::DeviceCamera(const av::DeviceInfo& device, std::unique_ptr<av::CameraDevice> camera, QObject* parent)
+    : Camera(device.description, parent), camera_(std::move(camera))
 {
-    session_.setCamera(&camera_);
-    session_.setVideoSink(&sink_);
-    connect(&sink_, &QVideoSink::videoFrameChanged, this, &DeviceCamera::frameArrived);
-    connect(&camera_, &QCamera::errorOccurred, this, [this](QCamera::Error, const QString& text) {
-        qCDebug(debugLog) << "Camera" << name() << "failed:" << text;
+    camera_->wanted = [this] { return due(); };
+    camera_->picture = [this](const QImage& image) { pictureTaken(image); };
+    camera_->lost = [this](const QString& reason) {
+        qCDebug(debugLog) << "Camera" << name() << "failed:" << reason;
         failed_ = true;
         emit lost();
-    });
-    // A device unplugged while in use is a camera lost.
-    connect(new QMediaDevices(this), &QMediaDevices::videoInputsChanged, this, [this] {
-        if (!QMediaDevices::videoInputs().contains(device_) && !failed_) {
-            failed_ = true;
-            camera_.stop();
-            emit lost();
-        }
-    });
+    };
     applyMode();
-    camera_.start();
+    camera_->start();
 }
 
 QSize DeviceCamera::size() const
 {
-    if (failed_ || !camera_.isActive())
+    if (failed_ || !camera_->active())
         return {-1, -1};
     return requestedSize();
 }
 
 void DeviceCamera::applyMode()
 {
-    // The nearest size wins; among formats of that size, the nearest rate not above the one asked for.
+    // The nearest size wins; among modes of that size, the nearest rate not above the one asked for.
     const QSize wanted = requestedSize();
-    QCameraFormat best;
+    int best = -1;
     qint64 bestDistance = std::numeric_limits<qint64>::max();
-    for (const QCameraFormat& format : device_.videoFormats()) {
-        const QSize size = format.resolution();
+    const QList<av::CameraDevice::Mode> modes = camera_->modes();
+    for (int i = 0; i < modes.size(); ++i) {
+        const QSize size = modes[i].size;
         const qint64 distance = qint64(std::abs(size.width() - wanted.width())) * 1000 +
                                 std::abs(size.height() - wanted.height()) * 1000 +
-                                qint64(std::abs(std::min<double>(format.maxFrameRate(), fps()) - fps()) * 10);
+                                qint64(std::abs(std::min<double>(modes[i].maxFps, fps()) - fps()) * 10);
         if (distance < bestDistance) {
             bestDistance = distance;
-            best = format;
+            best = i;
         }
     }
-    if (!best.isNull())
-        camera_.setCameraFormat(best);
+    if (best >= 0)
+        camera_->setMode(best);
 }
 
-void DeviceCamera::frameArrived(const QVideoFrame& frame)
+bool DeviceCamera::due()
 {
     // The device may run faster than the rate asked for; the surplus is left out.
     const base::Milliseconds now = base::Clock::current().elapsed();
     if (now - lastFrame_ < base::Milliseconds(int(1000 / fps()) - 5))
-        return;
+        return false;
     lastFrame_ = now;
-    QImage image = frame.toImage();
+    return true;
+}
+
+void DeviceCamera::pictureTaken(QImage image)
+{
     if (image.isNull())
         return;
     if (image.size() != requestedSize())
@@ -71,8 +67,8 @@ void DeviceCamera::frameArrived(const QVideoFrame& frame)
     deliver(image.convertToFormat(QImage::Format_RGB32));
 }
 
-DeviceMicrophone::DeviceMicrophone(const QAudioDevice& device, QObject* parent)
-    : Microphone(device.description(), parent), device_(device)
+DeviceMicrophone::DeviceMicrophone(const av::DeviceInfo& device, QObject* parent)
+    : Microphone(device.description, parent), device_(device)
 {
     start();
 }
@@ -84,17 +80,13 @@ void DeviceMicrophone::applyRate()
 
 void DeviceMicrophone::start()
 {
-    QAudioFormat format;
-    format.setSampleRate(rate());
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    source_ = std::make_unique<QAudioSource>(device_, format);
-    connect(source_.get(), &QAudioSource::stateChanged, this, [this](QAudio::State state) {
-        if (state == QAudio::StoppedState && source_ && source_->error() != QAudio::NoError) {
-            qCDebug(debugLog) << "Microphone" << name() << "failed:" << source_->error();
-            emit lost();
-        }
-    });
+    source_ = av::Devices::machine().openSource(device_, rate());
+    if (!source_)
+        return;
+    source_->failed = [this](const QString& reason) {
+        qCDebug(debugLog) << "Microphone" << name() << "failed:" << reason;
+        emit lost();
+    };
     input_ = source_->start();
     if (input_)
         connect(input_, &QIODevice::readyRead, this, &DeviceMicrophone::readable);

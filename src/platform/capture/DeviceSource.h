@@ -1,21 +1,15 @@
 #pragma once
 
+#include "platform/av/Devices.h"
 #include "platform/capture/Sources.h"
-
-#include <QAudioDevice>
-#include <QAudioSource>
-#include <QCamera>
-#include <QCameraDevice>
-#include <QMediaCaptureSession>
-#include <QVideoSink>
 
 namespace capture {
 
-/// A camera of the machine, through Qt Multimedia.
+/// A camera of the machine.
 class DeviceCamera : public Camera {
     Q_OBJECT
 public:
-    explicit DeviceCamera(const QCameraDevice& device, QObject* parent = nullptr);
+    DeviceCamera(const av::DeviceInfo& device, std::unique_ptr<av::CameraDevice> camera, QObject* parent = nullptr);
 
     QSize size() const override;
 
@@ -23,21 +17,19 @@ protected:
     void applyMode() override;
 
 private:
-    void frameArrived(const QVideoFrame& frame);
+    bool due();
+    void pictureTaken(QImage image);
 
-    QCameraDevice device_;
-    QCamera camera_;
-    QMediaCaptureSession session_;
-    QVideoSink sink_;
+    std::unique_ptr<av::CameraDevice> camera_;
     base::Milliseconds lastFrame_{-1000};
     bool failed_ = false;
 };
 
-/// A microphone of the machine, through Qt Multimedia.
+/// A microphone of the machine.
 class DeviceMicrophone : public Microphone {
     Q_OBJECT
 public:
-    explicit DeviceMicrophone(const QAudioDevice& device, QObject* parent = nullptr);
+    explicit DeviceMicrophone(const av::DeviceInfo& device, QObject* parent = nullptr);
 
 protected:
     void applyRate() override;
@@ -46,8 +38,8 @@ private:
     void start();
     void readable();
 
-    QAudioDevice device_;
-    std::unique_ptr<QAudioSource> source_;
+    av::DeviceInfo device_;
+    std::unique_ptr<av::SoundSource> source_;
     QIODevice* input_ = nullptr;
 };
 

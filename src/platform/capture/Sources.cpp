@@ -4,8 +4,6 @@
 #include "platform/capture/DeviceSource.h"
 #include "platform/capture/FileSource.h"
 
-#include <QMediaDevices>
-
 #include <cmath>
 
 namespace capture {
@@ -83,8 +81,8 @@ QStringList Devices::cameraNames()
     if (qEnvironmentVariableIsSet("ZELVO_CAMERA"))
         return filesOf("ZELVO_CAMERA");
     QStringList names;
-    for (const QCameraDevice& device : QMediaDevices::videoInputs())
-        names << device.description();
+    for (const av::DeviceInfo& device : av::Devices::machine().cameras())
+        names << device.description;
     return names;
 }
 
@@ -100,7 +98,13 @@ std::unique_ptr<Camera> Devices::openCamera(const QString& positionOrName)
     }
     if (qEnvironmentVariableIsSet("ZELVO_CAMERA"))
         return std::make_unique<FileCamera>(names[index]);
-    return std::make_unique<DeviceCamera>(QMediaDevices::videoInputs().at(index));
+    const QList<av::DeviceInfo> cameras = av::Devices::machine().cameras();
+    if (index >= cameras.size())
+        return nullptr;
+    auto device = av::Devices::machine().openCamera(cameras[index]);
+    if (!device)
+        return nullptr;
+    return std::make_unique<DeviceCamera>(cameras[index], std::move(device));
 }
 
 std::unique_ptr<Microphone> Devices::openMicrophone()
@@ -111,10 +115,10 @@ std::unique_ptr<Microphone> Devices::openMicrophone()
             return nullptr;
         return std::make_unique<FileMicrophone>(files.first());
     }
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
-    if (device.isNull())
+    const auto device = av::Devices::machine().defaultSoundInput();
+    if (!device)
         return nullptr;
-    return std::make_unique<DeviceMicrophone>(device);
+    return std::make_unique<DeviceMicrophone>(*device);
 }
 
 } // namespace capture

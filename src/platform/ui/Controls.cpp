@@ -1,5 +1,7 @@
 #include "platform/ui/Controls.h"
 
+#include "platform/ui/ClickSound.h"
+
 #include <algorithm>
 
 namespace ui {
@@ -8,6 +10,7 @@ void Button::click()
 {
     if (!usable())
         return;
+    ClickSound::pressed(this);
     if (toggle_)
         selected(!selected_);
     emit clicked();
@@ -42,6 +45,7 @@ void CheckBox::toggle()
 {
     if (!usable())
         return;
+    ClickSound::pressed(this);
     checked(!checked_);
     emit toggled();
 }
@@ -59,6 +63,7 @@ void ListControl::select(int index)
 {
     if (!usable() || !model_ || index < 0 || index >= model_->rowCount())
         return;
+    ClickSound::pressed(this);
     selectedIndex(index);
     emit chosen(index);
 }

@@ -1,8 +1,10 @@
 // With a sound device: a sound server of its own, on a private socket, playing into a sink that nobody hears and
-// that the test records. Apart from the other tests, since the sound back end keeps the server it first found.
-// Real time passes here, since the device plays in real time.
+// that the test records. The sink does not rewind: what it has played ahead is on the record already, and a new
+// stream's start would be missing from it. Apart from the other tests, since the sound back end keeps the server it
+// first found. Real time passes here, since the device plays in real time.
 
 #include "platform/av/media/PlaybackFixture.h"
+#include "platform/ui/ClickSound.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -34,7 +36,7 @@ protected:
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server_.start("pulseaudio",
                       {"-n", "--daemonize=no", "--exit-idle-time=5", "--use-pid-file=no", "--log-level=error",
-                       "--disable-shm=yes", "-L", "module-null-sink sink_name=zelvo rate=48000", "-L",
+                       "--disable-shm=yes", "-L", "module-null-sink sink_name=zelvo rate=48000 norewinds=1", "-L",
                        "module-native-protocol-unix auth-anonymous=1 socket=" + socket()});
         ASSERT_TRUE(server_.waitForStarted()) << "pulseaudio is missing";
         ASSERT_EVENTUALLY(QFile::exists(socket()));
@@ -50,6 +52,15 @@ protected:
     }
 
     QString socket() const { return folder_.filePath("native"); }
+
+    /// The streams that play into the server now.
+    int streams()
+    {
+        QProcess pactl;
+        pactl.start("pactl", {"--server", "unix:" + socket(), "list", "short", "sink-inputs"});
+        pactl.waitForFinished();
+        return int(pactl.readAllStandardOutput().count('\n'));
+    }
 
     void control(const QStringList& arguments)
     {
@@ -119,4 +130,27 @@ TEST_F(SoundOutputTest, PlaysTheSoundAndFollowsTheSystemClockWhenTheDeviceStalls
     runFor(1000ms, 0.5);
     EXPECT_NEAR(double((playback.position() - stalled).count()), 500, 60);
     EXPECT_GT(playback.counters().picturesShown, 40);
+}
+
+TEST_F(SoundOutputTest, AClickIsHeardAndTheDeviceLetGoAfterItButASilentOneOpensNothing)
+{
+    QQuickItem screen;
+    ui::ClickSound click(&screen);
+    click.setOn(true);
+    record();
+    runFor(300ms, 1);
+    heardRms();
+
+    click.play();
+    EXPECT_EQ(streams(), 1);
+    // The recorder hands over late.
+    runFor(3s, 1);
+    EXPECT_GT(heardRms(), 0.001);
+    EXPECT_EQ(streams(), 0) << "the stream ends after the chime";
+
+    click.setOn(false);
+    click.play();
+    runFor(300ms, 1);
+    EXPECT_EQ(streams(), 0);
+    EXPECT_EQ(heardRms(), 0);
 }

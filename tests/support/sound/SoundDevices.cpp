@@ -1,0 +1,100 @@
+#include "support/sound/SoundDevices.h"
+
+#include <QIODevice>
+
+namespace support {
+
+class SoundDevices::Sink : public av::SoundSink {
+public:
+    explicit Sink(SoundDevices& devices) : devices_(&devices) { devices_->sinks_ << this; }
+    ~Sink() override
+    {
+        if (devices_)
+            devices_->sinks_.removeOne(this);
+    }
+
+    void setBufferSize(qsizetype) override {}
+    bool start(QIODevice* source) override
+    {
+        source_ = source;
+        played_ = 0;
+        return true;
+    }
+    void stop() override { source_ = nullptr; }
+    void suspend() override { suspended_ = true; }
+    void resume() override { suspended_ = false; }
+    qint64 processedUSecs() const override { return played_ / Format.bytesPerFrame() * 1'000'000 / Format.sampleRate; }
+    void setVolume(double volume) override
+    {
+        if (devices_)
+            devices_->lastVolume_ = volume;
+    }
+    /// The devices end before the sink does.
+    void forget() { devices_ = nullptr; }
+
+    QByteArray take(qint64 bytes)
+    {
+        if (!source_ || suspended_)
+            return {};
+        QByteArray taken = source_->read(bytes);
+        played_ += taken.size();
+        return taken;
+    }
+
+private:
+    SoundDevices* devices_;
+    QIODevice* source_ = nullptr;
+    qint64 played_ = 0;
+    bool suspended_ = false;
+};
+
+SoundDevices::SoundDevices(bool withOutput) : withOutput_(withOutput)
+{
+    av::Devices::replace(this);
+}
+
+SoundDevices::~SoundDevices()
+{
+    for (Sink* sink : std::as_const(sinks_))
+        sink->forget();
+    av::Devices::replace(nullptr);
+}
+
+QList<double> SoundDevices::play(int ms)
+{
+    QList<double> left;
+    const qint64 bytes = qint64(Format.sampleRate) * ms / 1000 * Format.bytesPerFrame();
+    for (Sink* sink : std::as_const(sinks_)) {
+        const QByteArray taken = sink->take(bytes);
+        const auto* samples = reinterpret_cast<const qint16*>(taken.constData());
+        for (qsizetype i = 0; i < taken.size() / 2; i += Format.channels)
+            left << samples[i] / 32768.0;
+    }
+    return left;
+}
+
+std::optional<av::DeviceInfo> SoundDevices::defaultSoundOutput()
+{
+    ++lookups_;
+    if (!withOutput_)
+        return {};
+    return av::DeviceInfo{"test-output", "Test output"};
+}
+
+av::PcmFormat SoundDevices::preferredFormat(const av::DeviceInfo&)
+{
+    return Format;
+}
+
+bool SoundDevices::supports(const av::DeviceInfo&, const av::PcmFormat& format)
+{
+    return format.sample == Format.sample;
+}
+
+std::unique_ptr<av::SoundSink> SoundDevices::openSink(const av::DeviceInfo&, const av::PcmFormat&)
+{
+    ++opened_;
+    return std::make_unique<Sink>(*this);
+}
+
+} // namespace support
