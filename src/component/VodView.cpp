@@ -108,6 +108,14 @@ VodView::VodView(QQuickItem* parent) : ui::Screen(parent)
           {searchMessage(), "visible", true},
           {searchResultList(), "visible", true}}},
     });
+    // A list that could not be fetched is asked again when the viewer comes back to the catalogue, so that it
+    // does not keep saying that the server is out of reach once it is back.
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        if (isVisible() && failedList_ && !list_.pending()) {
+            FailedList again = *std::exchange(failedList_, std::nullopt);
+            askList(std::move(again.params), again.heading);
+        }
+    });
     stateShown_ = "default";
     // Every exit keeps the state left; none is kept at creation.
     connect(this, &ui::Screen::currentStateChanged, this, [this] {
@@ -148,6 +156,7 @@ void VodView::askList(util::Params params, const QString& heading)
     gridFilter_.reset();
     contentListMessage()->text(qtTrId("vod_pleasewait"));
     contentListBusy()->show(true);
+    failedList_.reset();
     list_.begin(vod().getContentVodList(params))
         .on(&vod(), &services::VodServices::HTTPContentListCompleted,
             [this, heading] {
@@ -156,9 +165,10 @@ void VodView::askList(util::Params params, const QString& heading)
                 contentListMessage()->text(vod().contentList()->empty() ? qtTrId("vod_novideos").arg(heading)
                                                                         : heading);
             })
-        .on(&vod(), &services::VodServices::HTTPError, [this] {
+        .on(&vod(), &services::VodServices::HTTPError, [this, params, heading] {
             contentListBusy()->show(false);
             contentListMessage()->text(qtTrId("httprequesterror"));
+            failedList_ = FailedList{params, heading};
         });
 }
 

@@ -124,6 +124,12 @@ private:
     services::AnswerWait search_;
     /// The filter of the grid's own last answer, which its next page sends back.
     std::optional<json::Value> gridFilter_;
+    /// The start or category request that failed, asked again when the catalogue is shown again.
+    struct FailedList {
+        util::Params params;
+        QString heading;
+    };
+    std::optional<FailedList> failedList_;
     QString stateShown_;
     bool searchProcessing_ = false;
     bool isRequestProcessing_ = false;

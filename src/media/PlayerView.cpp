@@ -263,8 +263,15 @@ void PlayerView::statusTick()
         emitEvent(PlayerEvent::PLAYING, {{"code", 3}, {"player_status", "Stop"}});
         return;
     }
-    if (!connected() || !mainStream_)
+    if (!connected() || !mainStream_) {
+        // A line left at "playing" would hide that the line has dropped and the picture stands still.
+        if (connection_ && !connected()) {
+            bytePerSec_ = 0;
+            bufferLength_ = 0;
+            emitEvent(PlayerEvent::PLAYING, {{"code", 3}, {"player_status", statusLine()}});
+        }
         return;
+    }
 
     bufferLength_ = std::min(100, int(std::lround(mainStream_->bufferLength() / BufferTime * 100)));
     if (mode() == 2) {
@@ -300,11 +307,14 @@ void PlayerView::statusTick()
             changeResolution(above);
         statusTimer_.start();
     }
+    emitEvent(PlayerEvent::PLAYING, {{"code", 3}, {"player_status", statusLine()}});
+}
+
+QString PlayerView::statusLine() const
+{
     const auto res = currentRes();
-    const QString line = (res ? res->res_name() : QString()) + " " +
-                         QString::number(std::lround(bytePerSec_ * 8 / 1024)) + "Kbps " + _netStreamStatus() + " " +
-                         QString::number(bufferLength_);
-    emitEvent(PlayerEvent::PLAYING, {{"code", 3}, {"player_status", line}});
+    return (res ? res->res_name() : QString()) + " " + QString::number(std::lround(bytePerSec_ * 8 / 1024)) + "Kbps " +
+           _netStreamStatus() + " " + QString::number(bufferLength_);
 }
 
 void PlayerView::checkbw()

@@ -102,6 +102,8 @@ private:
     /// Ends a hand-over under way and shows the main area.
     void cancelHandOver();
     void statusTick();
+    /// The resolution, the rate, the status word and the buffer, as the control bar shows them.
+    QString statusLine() const;
     void replayClosed(bool commit, const QVariant& data);
 
     QQuickItem videoArea_;

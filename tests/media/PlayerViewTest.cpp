@@ -200,6 +200,10 @@ TEST_F(TimedPlayer, ReconnectsEveryTenSecondsAfterTheServerDropsTheLine)
         delete peer;
     ASSERT_EVENTUALLY(events.has("connclosed:7"));
     EXPECT_EQ(player._netStreamStatus(), tr("closed"));
+    pass(1s);
+    const auto* line = events.last("playing:3");
+    ASSERT_TRUE(line) << "the status line no longer says that it plays";
+    EXPECT_EQ(line->message.value("player_status").toString(), "360p 0Kbps " + tr("closed") + " 0");
 
     const qsizetype starts = events.codes().count("playing:5");
     player.alert().message()->text("-");

@@ -16,11 +16,11 @@ QMap<QString, QString> formFields(const QByteArray& encoded)
     return fields;
 }
 
-HttpServer::HttpServer()
+HttpServer::HttpServer(quint16 port)
 {
-    port_ = listen(QHostAddress::LocalHost, 0);
+    port_ = listen(QHostAddress::LocalHost, port);
     if (port_ == 0)
-        qFatal("the stand-in HTTP server cannot listen on loopback");
+        qFatal("the stand-in HTTP server cannot listen on loopback port %u", unsigned(port));
 }
 
 void HttpServer::handle(const QString& pathPrefix, Handler handler)

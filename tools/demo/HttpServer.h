@@ -39,13 +39,14 @@ struct Fault {
     QByteArray body;
 };
 
-/// The stand-ins' HTTP server, on loopback at a free port. Handlers are found by the longest matching path prefix.
+/// The stand-ins' HTTP server, on loopback at the port given or a free one. Handlers are found by the longest matching
+/// path prefix.
 class HttpServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
     using Handler = std::function<Answer(const Received&)>;
 
-    HttpServer();
+    explicit HttpServer(quint16 port = 0);
 
     quint16 port() const { return port_; }
     QString address() const { return QString("http://127.0.0.1:%1").arg(port_); }

@@ -46,7 +46,8 @@ PublicChat::PublicChat(HttpServer& http, const QString& root)
 
 void PublicChat::post(const QString& session, const QString& displayName, const QString& message)
 {
-    now_ = now_.addSecs(1);
+    const QDateTime clock = QDateTime::currentDateTime();
+    now_ = now_.isValid() && now_.addSecs(1) > clock ? now_.addSecs(1) : clock;
     lines_.push_back({session, "", displayName, message, serverTime()});
 }
 

@@ -7,8 +7,9 @@
 
 namespace demo {
 
-/// The public chat service: lines per channel (`session_id`), each stamped with the server's time, which moves on
-/// one second with every line so that "after this date" is never ambiguous.
+/// The public chat service: lines per channel (`session_id`), each stamped with the server's time, which follows
+/// the wall clock and moves on at least one second with every line, so that "after this date" is never ambiguous,
+/// not even across a restart of the server.
 class PublicChat {
 public:
     struct Line {
@@ -32,7 +33,7 @@ private:
     static QString stamp(const QDateTime& time) { return time.toString("yyyy-MM-dd HH:mm:ss"); }
 
     QList<Line> lines_;
-    QDateTime now_{QDate(2026, 3, 14), QTime(20, 0, 0)};
+    QDateTime now_;
 };
 
 } // namespace demo

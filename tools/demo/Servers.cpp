@@ -13,7 +13,7 @@ QByteArray answer(const Json& value)
 
 } // namespace
 
-Servers::Servers() : http_(std::make_unique<HttpServer>())
+Servers::Servers(ServerPlaces places) : places_(std::move(places)), http_(std::make_unique<HttpServer>(places_.http))
 {
     for (const char* prefix : {"/global/", "/api303/", "/api106/", "/ChatServer/", "/ApiPackage303/"})
         http_->requireCredential(prefix, qEnvironmentVariable("ZELVO_API_USER", ZELVO_BUILD_API_USER),
@@ -21,7 +21,7 @@ Servers::Servers() : http_(std::make_unique<HttpServer>())
     serveGlobal();
     servePages();
     media_ = std::make_unique<MediaServer>();
-    if (media_->listen()) {
+    if (media_->listen(places_.media)) {
         auto& live = media_->application("live");
         live.callsClient = true;
         DemoMedia::serve(live, [this](const QString& id) {
@@ -47,7 +47,10 @@ bool Servers::startChat(QString* error)
 {
     if (chat_ && chat_->running())
         return true;
-    auto chat = std::make_unique<ChatServer>();
+    ChatServer::Options options;
+    options.port = places_.chat;
+    options.caFile = places_.caFile;
+    auto chat = std::make_unique<ChatServer>(options);
     if (!chat->start()) {
         if (error)
             *error = chat->error();
@@ -67,6 +70,8 @@ QList<std::pair<QByteArray, QByteArray>> Servers::clientEnvironment() const
                                                             {"ZELVO_MESSENGER_HOST", http_->address().toUtf8()},
                                                             {"ZELVO_PARTNER_HOST", http_->address().toUtf8()},
                                                             {"ZELVO_PARTNER_LIVE_HOST", http_->address().toUtf8()}};
+    if (broadcasts_)
+        environment += {"ZELVO_MEDIA_HOST", QString("rtmp://127.0.0.1:%1").arg(media_->port()).toUtf8()};
     if (chat_)
         environment += {{"ZELVO_CHAT_HOST", (chat_->host() + ':' + QString::number(chat_->port())).toUtf8()},
                         {"ZELVO_CA_FILE", chat_->caFile().toUtf8()}};

@@ -21,11 +21,21 @@
 
 namespace demo {
 
+/// Where the servers listen; a port of 0 is a free one. A restarted demo takes those it had, so that a client
+/// that still runs finds it again.
+struct ServerPlaces {
+    quint16 http = 0;
+    quint16 media = 0;
+    quint16 chat = 0;
+    /// The chat server's CA (see ChatServer::Options); empty for one of its own.
+    QString caFile;
+};
+
 /// Every stand-in server, on loopback. `zelvo-demo` runs them as a program; tests make one in process and read
 /// what it was asked.
 class Servers {
 public:
-    Servers();
+    explicit Servers(ServerPlaces places = {});
     ~Servers();
 
     HttpServer& http() { return *http_; }
@@ -71,6 +81,7 @@ private:
     Json scheduleTypes() const;
     void servePages();
 
+    ServerPlaces places_;
     std::unique_ptr<HttpServer> http_;
     Catalogue catalogue_;
     QString mediaApplication_ = "rtmp://127.0.0.1:1935/live";

@@ -204,6 +204,35 @@ TEST_F(Catalogue, AFailedPageIsAskedAgainAndAStalePageIsDropped)
         EXPECT_EQ(item->channel_category_id(), category->channel_category_id()) << item->title().toStdString();
 }
 
+TEST_F(Catalogue, AListThatFailedIsAskedAgainWhenTheViewerComesBack)
+{
+    ASSERT_EVENTUALLY(contents() == 24);
+    servers.http().setFault("/api303/vod/content_vod_list", {demo::Fault::Failing});
+    stage.tap("btnMenu");
+    ASSERT_EVENTUALLY(stage.showing("category0"));
+    stage.tap(stage.find("categoryLabel", *stage.find("category0")));
+    const auto category = VodServices::getInstance().channelCategoryList()->at(0);
+    ASSERT_EVENTUALLY(browser.contentListMessage()->text() == qtTrId("httprequesterror"));
+    const auto asked = listRequests().size();
+    servers.http().setFault("/api303/vod/content_vod_list", {});
+
+    // Closed and opened again, as the main view does with the place that holds it.
+    QQuickItem* place = browser.parentItem();
+    ASSERT_TRUE(place);
+    place->setVisible(false);
+    stage.settle();
+    EXPECT_EQ(listRequests().size(), asked) << "nothing is asked while it is closed";
+    place->setVisible(true);
+    ASSERT_EVENTUALLY(browser.contentListMessage()->text().startsWith(category->category_name()));
+    EXPECT_EQ(listRequests().size(), asked + 1);
+    EXPECT_EQ(listRequests().last().fields.value("channel_category_id"), category->channel_category_id());
+
+    place->setVisible(false);
+    place->setVisible(true);
+    QTest::qWait(200);
+    EXPECT_EQ(listRequests().size(), asked + 1) << "a list that came is not asked again";
+}
+
 TEST_F(Catalogue, KeepsItsOwnFilterAfterASearch)
 {
     ASSERT_EVENTUALLY(contents() == 24);

@@ -5,6 +5,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 using namespace xmpp;
 using Reason = Session::Reason;
@@ -289,6 +290,26 @@ TEST_F(ChatSession, NoticesAKilledServerAndLogsInOnceItIsBack)
     ASSERT_TRUE(server->start()) << server->error().toStdString();
     alice.session.login(server->jid("alice"), password, "talkden");
     ASSERT_EVENTUALLY(alice.session.isLoggedIn());
+}
+
+TEST_F(ChatSession, ServerStartedAgainOnItsPortWithItsCaTakesTheSameClientBack)
+{
+    // As a restarted demo does for a client that still runs: the port and the trusted CA stay, the rest is new.
+    QTemporaryDir authority;
+    const QString caFile = authority.filePath("ca.crt");
+    start({.caFile = caFile});
+    const quint16 port = server->port();
+    Client& alice = loggedIn("alice");
+    server.reset();
+    ASSERT_EVENTUALLY(!alice.recorder.ends.empty());
+    EXPECT_EQ(alice.recorder.ends, QList{Reason::Network});
+
+    start({.port = port, .caFile = caFile});
+    EXPECT_EQ(server->port(), port);
+    EXPECT_EQ(server->caFile(), caFile);
+    alice.session.login(server->jid("alice"), password, "talkden");
+    ASSERT_EVENTUALLY(alice.session.isLoggedIn() || alice.recorder.ends.size() > 1);
+    EXPECT_TRUE(alice.session.isLoggedIn()) << alice.recorder.details.join(", ").toStdString();
 }
 
 TEST_F(ChatSession, ServerThatStopsAnsweringIsNoticedByThePing)

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QTcpSocket>
@@ -22,13 +23,13 @@ constexpr auto startLimit = 20s;
 constexpr auto toolLimit = 60s;
 constexpr auto commandLimit = 5s;
 
-/// A free loopback port, kept by a socket bound to it that does not listen. The server shares it (both reuse the
-/// address), and meanwhile no other program is given it: not while the server starts, nor while it is down, when a
-/// connection to it is refused as by a host without a server.
-std::unique_ptr<QTcpSocket> holdPort()
+/// A loopback port, the one given or a free one, kept by a socket bound to it that does not listen. The server shares
+/// it (both reuse the address), and meanwhile no other program is given it: not while the server starts, nor while it
+/// is down, when a connection to it is refused as by a host without a server.
+std::unique_ptr<QTcpSocket> holdPort(quint16 port = 0)
 {
     auto hold = std::make_unique<QTcpSocket>();
-    if (!hold->bind(QHostAddress::LocalHost, 0, QAbstractSocket::ReuseAddressHint))
+    if (!hold->bind(QHostAddress::LocalHost, port, QAbstractSocket::ReuseAddressHint))
         return nullptr;
     return hold;
 }
@@ -66,7 +67,7 @@ ChatServer::~ChatServer()
 
 QString ChatServer::caFile() const
 {
-    return folder_.filePath("certs/ca.crt");
+    return options_.caFile.isEmpty() ? folder_.filePath("certs/ca.crt") : options_.caFile;
 }
 
 QString ChatServer::log() const
@@ -104,10 +105,11 @@ bool ChatServer::prepare()
         return true;
     if (!folder_.isValid())
         return error_ = "no temporary folder: " + folder_.errorString(), false;
-    portHold_ = holdPort();
+    portHold_ = holdPort(options_.port);
     controlPortHold_ = holdPort();
     if (!portHold_ || !controlPortHold_)
-        return error_ = "no free port on loopback", false;
+        return error_ = options_.port ? QString("port %1 is taken").arg(options_.port) : "no free port on loopback",
+               false;
     port_ = portHold_->localPort();
     controlPort_ = controlPortHold_->localPort();
     controlSecret_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -124,13 +126,16 @@ bool ChatServer::prepare()
     }
 
     const QString key = "ec", curve = "ec_paramgen_curve:prime256v1";
-    const QString ca = certs + "/ca", server = certs + "/server";
+    const QFileInfo caCertificate(caFile());
+    const QString ca = caCertificate.dir().filePath(caCertificate.completeBaseName()), server = certs + "/server";
     if (!write(certs + "/server.ext", "subjectAltName=" + alternativeNames(options_.certificateNames).toUtf8() +
                                           "\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n"))
         return error_ = "cannot write the certificate extensions", false;
+    const bool caKept = caCertificate.exists() && QFileInfo::exists(ca + ".key");
     const bool made =
-        run("openssl", {"req", "-x509", "-newkey", key, "-pkeyopt", curve, "-nodes", "-keyout", ca + ".key", "-out",
-                        ca + ".crt", "-days", "2", "-subj", "/CN=Zelvo Chat Test CA"}) &&
+        (caKept || (QDir().mkpath(caCertificate.path()) &&
+                    run("openssl", {"req", "-x509", "-newkey", key, "-pkeyopt", curve, "-nodes", "-keyout", ca + ".key",
+                                    "-out", ca + ".crt", "-days", "2", "-subj", "/CN=Zelvo Chat Test CA"}))) &&
         run("openssl", {"req", "-newkey", key, "-pkeyopt", curve, "-nodes", "-keyout", server + ".key", "-out",
                         server + ".csr", "-subj", "/CN=" + options_.certificateNames.value(0)}) &&
         run("openssl", {"x509", "-req", "-in", server + ".csr", "-CA", ca + ".crt", "-CAkey", ca + ".key",

@@ -20,6 +20,12 @@ public:
         QString domain = "zelvo.test";
         /// The names that the server's certificate is made out to.
         QStringList certificateNames = {"localhost", "127.0.0.1"};
+        /// The chat port; 0 for a free one.
+        quint16 port = 0;
+        /// The CA certificate that signs the server's, with its key beside it ("ca.crt", "ca.key"), kept and
+        /// used again at a later start, so that a client that trusts it trusts the restarted server too; made
+        /// there when missing. Empty: a CA of its own in the server's folder.
+        QString caFile;
     };
 
     ChatServer();

@@ -2,9 +2,30 @@
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
+#include <QUrl>
 
 #include <cstdio>
 #include <unistd.h>
+
+namespace {
+
+/// The port of a host setting in the environment ("scheme://host:port", or "host:port" when `scheme` is given),
+/// or 0 when it is not set.
+quint16 portOf(const char* name, const QString& scheme = {})
+{
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? 0 : quint16(QUrl(scheme + value).port(0));
+}
+
+/// The settings of an earlier run, when they are in the environment, bring the servers back where a client that
+/// still runs looks for them; without them every server takes a free port.
+demo::ServerPlaces placesFromEnvironment()
+{
+    return {portOf("ZELVO_GLOBAL_HOST"), portOf("ZELVO_MEDIA_HOST"), portOf("ZELVO_CHAT_HOST", "xmpp://"),
+            qEnvironmentVariable("ZELVO_CA_FILE")};
+}
+
+} // namespace
 
 // Runs every stand-in server on loopback until standard input closes or the process is ended.
 int main(int argc, char** argv)
@@ -13,7 +34,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    demo::Servers servers;
+    const demo::ServerPlaces places = placesFromEnvironment();
+    demo::Servers servers(places);
+    if (places.media && servers.media().port() != places.media) {
+        std::fprintf(stderr, "The media server cannot listen on port %u.\n", unsigned(places.media));
+        return 1;
+    }
     if (QString why; !servers.startChat(&why))
         std::fprintf(stderr, "The chat server cannot start, so the messenger carries no messages: %s\n",
                      qPrintable(why));

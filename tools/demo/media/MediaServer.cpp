@@ -18,9 +18,9 @@ MediaServer::~MediaServer()
         delete peer;
 }
 
-bool MediaServer::listen()
+bool MediaServer::listen(quint16 port)
 {
-    return server_.listen(QHostAddress::LocalHost, 0);
+    return server_.listen(QHostAddress::LocalHost, port);
 }
 
 QString MediaServer::url(const QString& application) const

@@ -49,8 +49,8 @@ public:
     explicit MediaServer(QObject* parent = nullptr);
     ~MediaServer() override;
 
-    /// Listens on 127.0.0.1 at a free port.
-    bool listen();
+    /// Listens on 127.0.0.1 at the port given, or at a free one.
+    bool listen(quint16 port = 0);
     quint16 port() const { return server_.serverPort(); }
     /// "rtmp://127.0.0.1:PORT/app"
     QString url(const QString& application) const;
