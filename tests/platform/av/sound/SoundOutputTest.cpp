@@ -118,8 +118,12 @@ TEST_F(SoundOutputTest, PlaysTheSoundAndFollowsTheSystemClockWhenTheDeviceStalls
 
     // How steadily a sink that nobody hears plays varies too much to check the picture against it; it plays,
     // though: a sine of amplitude 1/8, in mono, spread over two channels and mixed down again gives 1/16.
-    runFor(3s, 0.5);
-    const double rms = heardRms();
+    // A loaded machine may take seconds to start the stream.
+    double rms = 0;
+    for (int tries = 0; tries < 30 && rms <= 0.01; ++tries) {
+        runFor(500ms, 0.5);
+        rms = heardRms();
+    }
     EXPECT_GT(rms, 0.01);
     EXPECT_LT(rms, 0.125 / 2 + 0.01);
 
