@@ -268,13 +268,11 @@ Item {
                             color: Theme.surface
                             border.color: Theme.stroke
                             clip: true
-                            Image {
+                            PosterImage {
                                 anchors.fill: parent
                                 anchors.margins: 1
-                                source: relatedItem.modelData.thumbnail !== "" ? relatedItem.modelData.thumbnail + "&w=150" : ""
-                                asynchronous: true
-                                fillMode: Image.PreserveAspectCrop
-                                sourceSize.width: 150
+                                address: relatedItem.modelData.thumbnail !== "" ? relatedItem.modelData.thumbnail + "&w=150" : ""
+                                title: relatedItem.modelData.title
                             }
                         }
                         Text {
@@ -320,13 +318,10 @@ Item {
                         color: Theme.surface
                         border.color: Theme.stroke
                         clip: true
-                        Image {
+                        PosterImage {
                             anchors.fill: parent
                             anchors.margins: 1
-                            source: photo.item.thumbnail !== "" ? photo.item.thumbnail + "&w=150" : ""
-                            asynchronous: true
-                            fillMode: Image.PreserveAspectCrop
-                            sourceSize.width: 150
+                            address: photo.item.thumbnail !== "" ? photo.item.thumbnail + "&w=150" : ""
                         }
                         TapHandler { onTapped: layout.screen.photoListFrame.select(photo.index) }
                     }

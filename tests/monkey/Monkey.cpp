@@ -19,7 +19,8 @@ bool onShow(const QQuickItem* item, const QRectF& window)
     for (const QQuickItem* at = item; at; at = at->parentItem())
         if (at->opacity() <= 0)
             return false;
-    return window.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    // Where the tap lands, to the pixel: a centre on the far edge rounds to outside the window.
+    return window.toRect().contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 
 bool takesTaps(const QQuickItem* item)
