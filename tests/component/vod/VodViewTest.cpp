@@ -480,6 +480,22 @@ TEST(Poster, AReusedTileNeverShowsTheItemItShowedBefore)
     EXPECT_TRUE(poster.source().toString().contains("poster-2")) << "the first fetch's late answer lands nowhere";
 }
 
+TEST(Poster, AnAnswerThatHoldsNoPictureLeavesThePlaceholder)
+{
+    demo::Servers servers;
+    servers.http().setFault("/media/thumbnail", {demo::Fault::Wrong, {}, "<html>busy</html>"});
+    component::Poster poster;
+    const QString base = servers.contentHost() + "/media/thumbnail?id=poster-";
+    poster.setAddress(base + "3.jpg&w=100");
+    ASSERT_TRUE(eventually([&] { return !servers.http().receivedAt("/media/thumbnail").isEmpty(); }));
+    QTest::qWait(300);
+    EXPECT_TRUE(poster.source().isEmpty()) << poster.source().toString().toStdString();
+
+    servers.http().setFault("/media/thumbnail", {});
+    poster.setAddress(base + "4.jpg&w=100");
+    EXPECT_TRUE(eventually([&] { return poster.source().isLocalFile(); }));
+}
+
 } // namespace
 
 TEST(CatalogueGreeting, NamesTheCustomerByWhatTheAccountHolds)
