@@ -96,8 +96,11 @@ Item {
                     Flow {
                         Layout.fillWidth: true
                         spacing: Theme.spacing
+                        // Its unwrapped width from apart: read from the text itself it would follow its own width.
+                        TextMetrics { id: factsLength; font: facts.font; text: facts.text }
                         Text {
-                            width: Math.min(implicitWidth, parent.width)
+                            id: facts
+                            width: Math.min(Math.ceil(factsLength.advanceWidth) + 1, parent.width)
                             wrapMode: Text.Wrap
                             text: layout.shown ? [layout.shown.prod_year,
                                                   layout.screen.durationText(layout.shown.video_duration)]
