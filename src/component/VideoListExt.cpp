@@ -56,6 +56,7 @@ bool holds(const json::Value& params, const QString& contentId)
 
 VideoListExt::VideoListExt(QQuickItem* parent) : ui::Screen(parent), alert_(new Alert(this))
 {
+    tileClick_.setOn(true);
     const auto follow = [this] {
         productList()->setModel(products().productList().get());
         commentList()->setModel(products().commentList().get());

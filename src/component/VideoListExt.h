@@ -8,6 +8,7 @@
 #include "platform/base/Timer.h"
 #include "platform/base/Wait.h"
 #include "platform/json/Json.h"
+#include "platform/ui/ClickSound.h"
 #include "platform/ui/Popup.h"
 #include "services/AnswerWait.h"
 
@@ -100,6 +101,8 @@ private:
     services::AnswerWait comments_;
     services::AnswerWait post_;
     services::AnswerWait like_;
+    /// The tiles click whatever the click-sound setting says.
+    ui::ClickSound tileClick_{productList()};
     Alert* alert_ = nullptr;
     QPointer<PayConfirmation> alertsubs_;
     base::Wait confirmed_;

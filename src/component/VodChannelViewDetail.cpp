@@ -17,6 +17,7 @@ services::VodServices& vod()
 
 VodChannelViewDetail::VodChannelViewDetail(QQuickItem* parent) : ui::Screen(parent)
 {
+    clickSound_.setOn(true);
     scheduleList()->setModel(&today_);
     progressIndicator()->show(false);
     channelMessage()->show(false);

@@ -4,6 +4,7 @@
 #include "model/Content.h"
 #include "model/Schedule.h"
 #include "platform/base/ObservableList.h"
+#include "platform/ui/ClickSound.h"
 #include "platform/ui/Screen.h"
 #include "services/AnswerWait.h"
 
@@ -54,6 +55,8 @@ private:
     QString _channelId;
     base::ObservableList<std::shared_ptr<model::Schedule>> today_;
     services::AnswerWait detail_;
+    /// Clicks whatever the click-sound setting says.
+    ui::ClickSound clickSound_{this};
 };
 
 } // namespace component

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-ClickSound::ClickSound(QQuickItem* screen) : QObject(screen) {}
+ClickSound::ClickSound(QObject* owner) : QObject(owner) {}
 
 void ClickSound::follow(std::function<bool()> on)
 {
@@ -32,7 +32,13 @@ void ClickSound::play()
 
 void ClickSound::pressed(const QObject* control)
 {
-    QObject* owner = control ? control->parent() : nullptr;
+    if (!control)
+        return;
+    if (auto* own = control->findChild<ClickSound*>(QString(), Qt::FindDirectChildrenOnly)) {
+        own->play();
+        return;
+    }
+    QObject* owner = control->parent();
     while (owner && !qobject_cast<QQuickItem*>(owner))
         owner = owner->parent();
     for (auto* item = static_cast<QQuickItem*>(owner); item;) {

@@ -12,8 +12,8 @@ namespace ui {
 
 /// The click of a tap: a short chime made here. Given to a screen, it sounds for the taps on the buttons, rows and
 /// check boxes of that screen, of the screens placed within it and of the pop-ups opened over them, unless one of
-/// those has a click of its own. The sound back end loads at the first click that is heard, and a silent click never
-/// opens the device.
+/// those has a click of its own; a control may carry one too. The sound back end loads at the first click that is
+/// heard, and a silent click never opens the device.
 class ClickSound : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,7 +26,8 @@ public:
     /// The chime: two partials that die away within this time.
     static constexpr base::Milliseconds Length = 60ms;
 
-    explicit ClickSound(QQuickItem* screen);
+    /// The click of a screen, or of one control alone, such as the tiles of a strip.
+    explicit ClickSound(QObject* owner);
 
     /// Volume `OnVolume` or silence.
     void setOn(bool on) { volume(on ? OnVolume : 0); }
@@ -35,7 +36,7 @@ public:
 
     /// Plays the chime at the volume, unless that is 0.
     void play();
-    /// Plays the click that a tap on `control` makes, if any: the one of the nearest screen that has one.
+    /// Plays the click that a tap on `control` makes, if any: its own, or the one of the nearest screen that has one.
     static void pressed(const QObject* control);
     /// Mono 16-bit samples of the chime at `rate`.
     static QByteArray chime(int rate);

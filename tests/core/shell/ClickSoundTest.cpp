@@ -1,5 +1,8 @@
 #include "Client.h"
 
+#include "component/VideoListExt.h"
+#include "component/VodChannelViewDetail.h"
+#include "component/VodView.h"
 #include "component/account/SettingForm.h"
 #include "support/sound/SoundDevices.h"
 
@@ -56,4 +59,32 @@ TEST_F(ClickSoundTest, TheBarThePagesAndThePictureInPictureWindowClickUntilTheSe
     stage.settle();
     stage.tap(support::Stage::find("alertBtn", pip()));
     EXPECT_EQ(devices.opened(), 4);
+}
+
+TEST_F(ClickSoundTest, TheCatalogueTilesAndAChannelPageClickWhateverTheSetting)
+{
+    core::UserActivity::getInstance().saveAudioClickPref(false);
+    startClient();
+
+    controller().viewVideoList({{"title", "Highlights"}});
+    component::VideoListExt& list = *view().videoListComponent();
+    ASSERT_EVENTUALLY(support::Stage::find("product0", list));
+    stage.settle();
+    stage.tap(support::Stage::find("product0", list));
+    EXPECT_EQ(list.currentState(), "videoDetail");
+    EXPECT_EQ(devices.opened(), 1) << "a tile has a click of its own";
+    EXPECT_DOUBLE_EQ(devices.lastVolume(), 0.1);
+    stage.settle();
+    stage.tap(support::Stage::find("likeButton", list));
+    EXPECT_EQ(list.commentMessage()->text(), "Please login first");
+    EXPECT_EQ(devices.opened(), 1) << "the list's other controls click with the main view";
+
+    auto channel = std::make_shared<model::Channel>();
+    channel->channel_id(QString::fromStdString(servers.library().vodChannels().at(0)["channel_id"].get<std::string>()));
+    controller().openChannelDetail(*channel);
+    component::VodChannelViewDetail& page = *view().vodViewFrame()->channelDetailComponent();
+    ASSERT_EVENTUALLY(page.currentState() == "default");
+    stage.settle();
+    stage.tap(support::Stage::find("btnBack", page));
+    EXPECT_EQ(devices.opened(), 2) << "a channel's page has a click of its own";
 }

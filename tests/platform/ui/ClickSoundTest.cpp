@@ -129,6 +129,13 @@ TEST(ClickSound, TheNearestScreenWithAClickSoundsForScreensWithinItAndPopUpsOver
     stage.tap("btnSave");
     EXPECT_DOUBLE_EQ(devices.lastVolume(), 0.5);
     EXPECT_EQ(devices.opened(), 3);
+
+    // A control may carry a click of its own, heard in place of its screen's.
+    ui::ClickSound own(shell.formPart()->btnSave());
+    own.volume(0.3);
+    stage.tap("btnSave");
+    EXPECT_DOUBLE_EQ(devices.lastVolume(), 0.3);
+    EXPECT_EQ(devices.opened(), 4);
 }
 
 TEST(ClickSound, OnAMachineWithoutASoundOutputATapIsQuiet)
