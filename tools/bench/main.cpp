@@ -10,6 +10,7 @@
 
 #include "bench/Bench.h"
 #include "bench/Watch.h"
+#include "bench/window/EmptyWindow.h"
 
 #include "platform/ui/Translations.h"
 
@@ -17,25 +18,6 @@
 #include <QQuickWindow>
 
 #include <cstdio>
-
-namespace {
-
-int emptyWindow()
-{
-    QQuickWindow window;
-    window.resize(1280, 720);
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window,
-        [] {
-            std::printf("painted\n");
-            std::fflush(stdout);
-        },
-        Qt::SingleShotConnection);
-    window.show();
-    return QGuiApplication::exec();
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -46,7 +28,7 @@ int main(int argc, char** argv)
     ui::useLanguage("en_US");
     QStringList names = application.arguments().mid(1);
     if (names.value(0) == "--empty-window")
-        return emptyWindow();
+        return bench::showEmptyWindow();
     if (const auto* mode = bench::childMode(names.value(0)))
         return (*mode)(names.mid(1));
     if (names.value(0) == "--watch")
