@@ -2,6 +2,7 @@
 
 #include "component/VodChannelViewDetail.h"
 #include "component/VodViewDetail.h"
+#include "component/kit/OwnClickSound.h"
 #include "model/ChannelCategory.h"
 #include "platform/base/Timer.h"
 #include "platform/json/Json.h"
@@ -133,6 +134,7 @@ private:
     QString stateShown_;
     bool searchProcessing_ = false;
     bool isRequestProcessing_ = false;
+    kit::OwnClickSound clickSound_{this};
 };
 
 } // namespace component

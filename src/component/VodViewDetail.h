@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/kit/OwnClickSound.h"
 #include "model/Content.h"
 #include "model/Photo.h"
 #include "platform/base/ObservableList.h"
@@ -102,6 +103,7 @@ private:
     services::AnswerWait comments_;
     services::AnswerWait post_;
     services::AnswerWait like_;
+    kit::OwnClickSound clickSound_{this};
 };
 
 } // namespace component

@@ -88,3 +88,31 @@ TEST_F(ClickSoundTest, TheCatalogueTilesAndAChannelPageClickWhateverTheSetting)
     stage.tap(support::Stage::find("btnBack", page));
     EXPECT_EQ(devices.opened(), 2) << "a channel's page has a click of its own";
 }
+
+TEST_F(ClickSoundTest, TheCatalogueBrowserAndItsContentPageClickAsTheSettingSaysAtEachTap)
+{
+    core::UserActivity::getInstance().saveAudioClickPref(false);
+    startClient();
+    controller().openVodView();
+    component::VodView& browser = *view().vodViewFrame();
+    stage.settle();
+    stage.tap(support::Stage::find("btnMenu", browser));
+    EXPECT_EQ(devices.opened(), 0);
+
+    // Their own clicks ask the setting at each tap; the main view's follows it only when the settings page says.
+    core::UserActivity::getInstance().saveAudioClickPref(true);
+    EXPECT_EQ(view().soundEffect()->volume(), 0);
+    stage.tap(support::Stage::find("btnMenu", browser));
+    EXPECT_EQ(devices.opened(), 1);
+
+    auto content = std::make_shared<model::Content>();
+    const demo::Json& first = servers.library().contents().at(0);
+    content->content_id(QString::fromStdString(first["content_id"].get<std::string>()));
+    content->channel_id(QString::fromStdString(first["channel_id"].get<std::string>()));
+    controller().openVodDetail(*content);
+    component::VodViewDetail& page = *browser.vodDetailComponent();
+    ASSERT_EVENTUALLY(page.currentState() == "default");
+    stage.settle();
+    stage.tap(support::Stage::find("btnBack", page));
+    EXPECT_EQ(devices.opened(), 2);
+}
