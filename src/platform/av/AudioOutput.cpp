@@ -6,10 +6,6 @@
 
 namespace av {
 
-namespace {
-
-} // namespace
-
 /// What the device reads from. It never reports its end, since the sink would then drain and stop asking.
 class AudioOutput::Source : public QIODevice {
 public:
@@ -63,6 +59,7 @@ void AudioOutput::start()
     taken_ = 0;
     lastPlayed_ = 0;
     started_ = false;
+    dry_ = false;
     lastProgress_ = base::Clock::current().elapsed();
     if (!sink_->start(source_.get()))
         qCDebug(debugLog) << "the sound output did not start";
@@ -75,8 +72,10 @@ qint64 AudioOutput::read(char* data, qint64 room)
     room = room / frameBytes * frameBytes;
     while (filled < room) {
         const Piece piece = pull_(data + filled, qsizetype(room - filled));
-        if (piece.bytes <= 0)
+        if (piece.bytes <= 0) {
+            dry_ = true;
             break;
+        }
         runs_.push_back({taken_, piece.startMs});
         taken_ += piece.bytes;
         filled += piece.bytes;
@@ -114,6 +113,12 @@ bool AudioOutput::stalled()
         return false;
     }
     return now - lastProgress_ > (started_ ? StallLimit : StartLimit);
+}
+
+void AudioOutput::offer()
+{
+    if (std::exchange(dry_, false))
+        emit source_->readyRead();
 }
 
 bool AudioOutput::drained() const

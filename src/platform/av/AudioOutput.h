@@ -42,6 +42,9 @@ public:
     std::optional<qint64> heardMs() const;
     /// The device has held sound without playing it for longer than it should.
     bool stalled();
+    /// Sound is waiting. A device that found none at its last pull asks again only when told so; one that has not
+    /// started playing yet may be waiting for its buffer to fill.
+    void offer();
     /// Nothing taken is left to play.
     bool drained() const;
 
@@ -74,6 +77,7 @@ private:
     base::Milliseconds lastProgress_{};
     bool suspended_ = false;
     bool started_ = false;
+    bool dry_ = false;
 };
 
 } // namespace av

@@ -356,8 +356,11 @@ void Playback::feedSound(qint64 now)
             soundOffset_ = 0;
             applyVolume();
         }
-        if (output_)
+        if (output_) {
+            if (audio_->withOutputs([](const std::deque<Pcm>& sound) { return !sound.empty(); }))
+                output_->offer();
             return;
+        }
     }
     // Nobody hears it, but it passes in step with the clock.
     audio_->withOutputs([&](std::deque<Pcm>& sound) {

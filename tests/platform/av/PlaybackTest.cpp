@@ -1,4 +1,5 @@
 #include "platform/av/media/PlaybackFixture.h"
+#include "support/sound/SoundDevices.h"
 
 #include <QDir>
 
@@ -102,6 +103,31 @@ TEST_F(PlaybackTest, PlaysOutOnceWhatWasPushedBeforeTheEnd)
     // The last picture is due a little after the last tag arrived.
     EXPECT_GE(playback.position().count(), lastTimestamp(stream));
     EXPECT_LE(playback.position().count(), lastTimestamp(stream) + 100);
+}
+
+TEST_F(PlaybackTest, ASoundDeviceThatFoundNoSoundTakesTheSoundThatFollows)
+{
+    // A device pulls again after a dry pull only when told; one that fills its buffer before it plays would
+    // otherwise wait for good when the first sound comes slower than it asks.
+    support::SoundDevices devices;
+    Tags pictures, firstSound, laterSound;
+    for (const auto& tag : avtest::testStream(3)) {
+        if (tag.kind == Kind::Video)
+            pictures << tag;
+        else
+            (firstSound.size() < 2 ? firstSound : laterSound) << tag;
+    }
+    push(pictures);
+    push(firstSound);
+    ASSERT_TRUE(playUntil([&] { return devices.open() == 1; }, 2s));
+    settle();
+    (void)devices.play(200);
+    ASSERT_TRUE(devices.play(100).isEmpty()) << "all the sound there is was taken";
+
+    push(laterSound);
+    ASSERT_TRUE(playUntil([&] { return playback.counters().soundQueued > 0; }, 1s));
+    play(20ms);
+    EXPECT_FALSE(devices.play(100).isEmpty());
 }
 
 TEST_F(PlaybackTest, PlaysOnThroughSizeChangesAndTimestampJumps)

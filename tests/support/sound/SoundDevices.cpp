@@ -9,6 +9,7 @@ public:
     explicit Sink(SoundDevices& devices) : devices_(&devices) { devices_->sinks_ << this; }
     ~Sink() override
     {
+        QObject::disconnect(offered_);
         if (devices_)
             devices_->sinks_.removeOne(this);
     }
@@ -18,9 +19,15 @@ public:
     {
         source_ = source;
         played_ = 0;
+        waiting_ = false;
+        offered_ = QObject::connect(source, &QIODevice::readyRead, [this] { waiting_ = false; });
         return true;
     }
-    void stop() override { source_ = nullptr; }
+    void stop() override
+    {
+        QObject::disconnect(offered_);
+        source_ = nullptr;
+    }
     void suspend() override { suspended_ = true; }
     void resume() override { suspended_ = false; }
     qint64 processedUSecs() const override { return played_ / Format.bytesPerFrame() * 1'000'000 / Format.sampleRate; }
@@ -34,10 +41,12 @@ public:
 
     QByteArray take(qint64 bytes)
     {
-        if (!source_ || suspended_)
+        if (!source_ || suspended_ || waiting_)
             return {};
         QByteArray taken = source_->read(bytes);
         played_ += taken.size();
+        // As the system's sinks do: a source that gave nothing is asked again only once it says it has more.
+        waiting_ = taken.isEmpty();
         return taken;
     }
 
@@ -46,6 +55,8 @@ private:
     QIODevice* source_ = nullptr;
     qint64 played_ = 0;
     bool suspended_ = false;
+    bool waiting_ = false;
+    QMetaObject::Connection offered_;
 };
 
 SoundDevices::SoundDevices(bool withOutput) : withOutput_(withOutput)
