@@ -15,6 +15,11 @@ ListView {
     enabled: control.enabled && control.visible
     model: control.model
     currentIndex: control.selectedIndex
+    // The view makes its first row current when rows arrive; only the control chooses.
+    onCurrentIndexChanged: {
+        if (currentIndex !== control.selectedIndex)
+            currentIndex = Qt.binding(() => list.control.selectedIndex)
+    }
     reuseItems: true
     clip: true
     boundsBehavior: Flickable.StopAtBounds

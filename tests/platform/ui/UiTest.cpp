@@ -92,6 +92,39 @@ TEST(Screen, ATapOnAScrolledListSelectsTheRowUnderTheFinger)
     EXPECT_EQ(form.lstItems()->selectedIndex(), 41);
 }
 
+TEST(Screen, AListMarksOnlyTheRowItsControlSelects)
+{
+    Stage stage;
+    Form form;
+    form.items.assign({});
+    stage.show(form);
+    const auto marked = [&] {
+        QList<int> rows;
+        for (int i = 0; i < 3; ++i) {
+            if (QObject* row = stage.find(QString("row%1").arg(i)); row && row->property("state") == "selected")
+                rows << i;
+        }
+        return rows;
+    };
+
+    // Rows that arrive after the list is shown, or a list put in its place, are not taken as chosen.
+    form.items.assign({"first", "second", "third"});
+    stage.settle();
+    EXPECT_EQ(marked(), QList<int>{});
+    base::ObservableList<QString> others;
+    others.assign({"one", "two", "three"});
+    form.lstItems()->setModel(&others);
+    stage.settle();
+    EXPECT_EQ(marked(), QList<int>{});
+
+    form.lstItems()->selectedIndex(1);
+    stage.settle();
+    EXPECT_EQ(marked(), QList<int>{1});
+    form.lstItems()->selectedIndex(-1);
+    stage.settle();
+    EXPECT_EQ(marked(), QList<int>{});
+}
+
 TEST(Screen, ShowsOutsideTextAsPlainText)
 {
     Stage stage;
