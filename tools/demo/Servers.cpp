@@ -58,6 +58,8 @@ bool Servers::startChat(QString* error)
     }
     chat_ = std::move(chat);
     messenger_->setChatServer(chat_.get());
+    // The messenger's accounts last as long as their chat accounts.
+    messenger_->keepIn(chat_->keptFolder());
     return true;
 }
 
