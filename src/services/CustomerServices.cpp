@@ -51,15 +51,20 @@ void CustomerServices::send(const QString& url, util::Params& params, Apply appl
         });
 }
 
-void CustomerServices::sendPassingFault(const QString& url, util::Params& params, Apply apply)
+void CustomerServices::sendPassingFault(const QString& url, util::Params& params, Apply apply,
+                                        std::chrono::milliseconds answerWait)
 {
+    // A request that ended at the usual limit would end its caller's longer wait with a failure instead.
+    std::optional<std::chrono::milliseconds> timeLimit;
+    if (answerWait > std::chrono::milliseconds::zero())
+        timeLimit = answerWait + http::Client::timeLimit();
     sendServiceRequest(
         this, url, params, std::move(apply),
         [this](const QString& error, int status) {
             emit fault(error, status);
             qCDebug(debugLog).noquote() << "Fault Event:" + error;
         },
-        [this] { emit HTTPMalformed(); });
+        [this] { emit HTTPMalformed(); }, timeLimit);
 }
 
 void CustomerServices::assignCustomer(std::shared_ptr<model::Customer> customer)

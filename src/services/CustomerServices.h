@@ -79,9 +79,11 @@ public:
     /// Posts a payment to a provider's own address. `params` is `additionalParams()` itself when there is one,
     /// with the form fields, `product_id`, `payment_id`, `customer_id` and, for a video, `amount` added; the
     /// common parameters are written into it too.
-    void subscribeTibraPay(const QString& url, json::Value& params);
-    /// On the service API, or at `url` when it is not empty.
-    void unsubscribe(util::Params& params, const QString& url = {});
+    /// `answerWait` is how long the caller waits for the answer: the request stays open past it, whatever the
+    /// usual time limit, so that the caller's own time-out ends the wait. Zero keeps the usual limit.
+    void subscribeTibraPay(const QString& url, json::Value& params, std::chrono::milliseconds answerWait = {});
+    /// On the service API, or at `url` when it is not empty; `answerWait` as for a payment.
+    void unsubscribe(util::Params& params, const QString& url = {}, std::chrono::milliseconds answerWait = {});
 
     // Payment methods and packages, on the service API.
 
@@ -188,8 +190,9 @@ private:
     /// Sends by the common shape; a failure emits `HTTPError`. `ended` runs first at whichever outcome comes, a
     /// dropped answer included.
     void send(const QString& url, util::Params& params, Apply apply, std::function<void()> ended = {});
-    /// Sends by the common shape; a failure is passed on as `fault`.
-    void sendPassingFault(const QString& url, util::Params& params, Apply apply);
+    /// Sends by the common shape; a failure is passed on as `fault`. See `subscribeTibraPay` for `answerWait`.
+    void sendPassingFault(const QString& url, util::Params& params, Apply apply,
+                          std::chrono::milliseconds answerWait = {});
 
     /// Sets the customer of an answer; a refusal forgets nothing else.
     void assignCustomer(std::shared_ptr<model::Customer> customer);

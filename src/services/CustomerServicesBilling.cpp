@@ -85,16 +85,19 @@ void CustomerServices::subscribe(util::Params& params)
     emit HTTPSubscribeProcessing();
 }
 
-void CustomerServices::subscribeTibraPay(const QString& url, json::Value& params)
+void CustomerServices::subscribeTibraPay(const QString& url, json::Value& params, std::chrono::milliseconds answerWait)
 {
     if (!params.is_object())
         params = json::Value::object();
     util::Params fields = formOf(params);
-    sendPassingFault(url, fields, [this](const json::Value& answer) {
-        applyOutcome(answer);
-        qCDebug(debugLog).noquote() << "Subscript result:" << loggable(answer) + "; rcode:" << rcode_;
-        emit HTTPSubscribeCompleted();
-    });
+    sendPassingFault(
+        url, fields,
+        [this](const json::Value& answer) {
+            applyOutcome(answer);
+            qCDebug(debugLog).noquote() << "Subscript result:" << loggable(answer) + "; rcode:" << rcode_;
+            emit HTTPSubscribeCompleted();
+        },
+        answerWait);
     // The caller's set holds what was sent, the common parameters included; nested values keep their form.
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         const json::Value* before = json::member(params, it.key().toUtf8().constData());
@@ -104,14 +107,16 @@ void CustomerServices::subscribeTibraPay(const QString& url, json::Value& params
     emit HTTPSubscribeProcessing();
 }
 
-void CustomerServices::unsubscribe(util::Params& params, const QString& url)
+void CustomerServices::unsubscribe(util::Params& params, const QString& url, std::chrono::milliseconds answerWait)
 {
-    sendPassingFault(url.isEmpty() ? Config::BASE_PATH + "customer/unsubscribe" : url, params,
-                     [this](const json::Value& answer) {
-                         qCDebug(debugLog).noquote() << "Unsubscribe result:" << loggable(answer);
-                         applyOutcome(answer);
-                         emit HTTPUnsubscribeCompleted();
-                     });
+    sendPassingFault(
+        url.isEmpty() ? Config::BASE_PATH + "customer/unsubscribe" : url, params,
+        [this](const json::Value& answer) {
+            qCDebug(debugLog).noquote() << "Unsubscribe result:" << loggable(answer);
+            applyOutcome(answer);
+            emit HTTPUnsubscribeCompleted();
+        },
+        answerWait);
     emit HTTPUnsubscribeProcessing();
 }
 

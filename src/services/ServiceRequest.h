@@ -53,13 +53,14 @@ private:
 };
 
 /// Sends one request by the common convention and applies its strictly decoded answer. A malformed answer is
-/// dropped, and only `dropped` hears of it; a transport failure runs `failed`.
+/// dropped, and only `dropped` hears of it; a transport failure runs `failed`. `timeLimit` replaces the client's.
 inline void sendServiceRequest(QObject* receiver, const QString& url, util::Params& params,
                                std::function<void(const json::Value&)> apply,
                                std::function<void(const QString& error, int status)> failed,
-                               std::function<void()> dropped = {})
+                               std::function<void()> dropped = {},
+                               std::optional<std::chrono::milliseconds> timeLimit = {})
 {
-    http::Reply* reply = util::HttpUtil::sendHttpRequest(url, params);
+    http::Reply* reply = util::HttpUtil::sendHttpRequest(url, params, timeLimit);
     QObject::connect(reply, &http::Reply::finished, receiver,
                      [apply = std::move(apply), dropped = std::move(dropped)](const QByteArray& answer) {
                          if (const auto decoded = util::HttpUtil::responseJSON(answer)) {

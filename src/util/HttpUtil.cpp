@@ -46,7 +46,8 @@ void HttpUtil::writeCommonParameters(Params& params)
     params["lang"] = manager::LanguageManager::instance().getLanguage().value;
 }
 
-http::Reply* HttpUtil::sendHttpRequest(const QString& url, Params& params)
+http::Reply* HttpUtil::sendHttpRequest(const QString& url, Params& params,
+                                       std::optional<std::chrono::milliseconds> timeLimit)
 {
     writeCommonParameters(params);
     http::Fields fields;
@@ -55,7 +56,9 @@ http::Reply* HttpUtil::sendHttpRequest(const QString& url, Params& params)
     qCDebug(debugLog).noquote() << "Send Request" << url;
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         qCDebug(debugLog).noquote() << ">" << it.key();
-    return http::Client::instance().post(authorized(url), fields);
+    http::Request request = authorized(url);
+    request.timeLimit = timeLimit;
+    return http::Client::instance().post(std::move(request), fields);
 }
 
 http::Reply* HttpUtil::sendHttpRequest(const QString& url)

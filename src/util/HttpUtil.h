@@ -17,8 +17,10 @@ using Params = QMap<QString, QString>;
 /// authorization, the common parameters written over the caller's, and strictly decoded answers.
 class HttpUtil {
 public:
-    /// Sends `params` to `url` with the common parameters. The caller attaches to the reply.
-    static http::Reply* sendHttpRequest(const QString& url, Params& params);
+    /// Sends `params` to `url` with the common parameters. The caller attaches to the reply. `timeLimit`, when
+    /// given, replaces the client's time limit for this request.
+    static http::Reply* sendHttpRequest(const QString& url, Params& params,
+                                        std::optional<std::chrono::milliseconds> timeLimit = {});
     static http::Reply* sendHttpRequest(const QString& url);
 
     /// The decoded answer, or nothing when it is malformed. Decoding is always strict.

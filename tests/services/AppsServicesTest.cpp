@@ -1,6 +1,7 @@
 #include "services/AppsServices.h"
 #include "core/UserActivity.h"
 #include "demo/Servers.h"
+#include "manager/LanguageManager.h"
 #include "services/Config.h"
 #include "support/Testing.h"
 #include "support/client/ServiceClient.h"
@@ -47,6 +48,24 @@ TEST_F(AppsServicesTest, KeepsTheRecordAndTheFirstDefaultChannel)
     EXPECT_EQ(servers.http().receivedAt("apps/auth").at(1).fields.value("mobile_id"), issued);
     EXPECT_EQ(AppsServices::getInstance().defChannel()->channel_id(), "101");
     EXPECT_EQ(AppsServices::getInstance().apps()->mobile_id(), "m2");
+}
+
+TEST_F(AppsServicesTest, TheScheduleTabPicturesOfTheStandInsSpeakTheAskedLanguage)
+{
+    // The tabs show their pictures alone, so the words drawn on them are all the viewer reads.
+    const auto drawnWords = [this] {
+        QStringList words;
+        for (const auto& type : *AppsServices::getInstance().apps()->scheduleTypeList()) {
+            const QUrlQuery query(QUrl(type->thumbnail()));
+            words << servers.library().picture(query.queryItemValue("id", QUrl::FullyDecoded)).title;
+        }
+        return words;
+    };
+    start();
+    EXPECT_EQ(drawnWords(), (QStringList{"Today", "Tomorrow"}));
+    manager::LanguageManager::instance().saveLanguage(manager::Language{QString::fromUtf8("中文"), "zh_CN"});
+    start();
+    EXPECT_EQ(drawnWords(), (QStringList{QString::fromUtf8("今天"), QString::fromUtf8("明天")}));
 }
 
 TEST_F(AppsServicesTest, DefaultChannelIsTheFirstWithAnIdInAKeptCategory)

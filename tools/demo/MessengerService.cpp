@@ -7,8 +7,11 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QSaveFile>
 
 namespace demo {
 namespace {
@@ -105,6 +108,124 @@ MessengerAccount* MessengerService::account(const QString& id)
     return found == accounts_.end() ? nullptr : &found->second;
 }
 
+void MessengerService::handle(HttpServer& http, const QString& operation, HttpServer::Handler handler)
+{
+    http.handle(operation, [this, handler = std::move(handler)](const Received& request) {
+        Answer answer = handler(request);
+        save();
+        return answer;
+    });
+}
+
+void MessengerService::keepIn(const QString& folder)
+{
+    keptFolder_ = folder;
+    QDir().mkpath(keptFolder_ + "/messenger-uploads");
+    load();
+}
+
+void MessengerService::load()
+{
+    const QDir uploads(keptFolder_ + "/messenger-uploads");
+    for (const QString& name : uploads.entryList(QDir::Files)) {
+        QFile upload(uploads.filePath(name));
+        if (upload.open(QIODevice::ReadOnly))
+            uploads_[name] = upload.readAll();
+    }
+    QFile file(keptFolder_ + "/messenger.json");
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const Json kept = Json::parse(file.readAll().toStdString(), nullptr, false);
+    if (!kept.is_object())
+        return;
+    const auto texts = [](const Json& list) {
+        QSet<QString> out;
+        for (const Json& item : list)
+            out.insert(QString::fromStdString(item.get<std::string>()));
+        return out;
+    };
+    for (const Json& item : kept.value("accounts", Json::array())) {
+        MessengerAccount account{
+            QString::fromStdString(item.value("id", "")),
+            QString::fromStdString(item.value("email", "")),
+            QString::fromStdString(item.value("full_name", "")),
+            QByteArray::fromHex(QByteArray::fromStdString(item.value("salt", ""))),
+            QByteArray::fromHex(QByteArray::fromStdString(item.value("password_hash", ""))),
+            QString::fromStdString(item.value("registered", "")),
+            texts(item.value("friends", Json::array())),
+        };
+        accounts_[account.id] = account;
+    }
+    for (const Json& item : kept.value("groups", Json::array())) {
+        MessengerGroup group{QString::fromStdString(item.value("id", "")),
+                             QString::fromStdString(item.value("title", "")),
+                             QString::fromStdString(item.value("description", "")),
+                             QString::fromStdString(item.value("created_by", "")),
+                             QString::fromStdString(item.value("created", "")),
+                             texts(item.value("members", Json::array())),
+                             {}};
+        const Json invited = item.value("invited", Json::object());
+        for (const auto& [invitee, invitation] : invited.items())
+            group.invited[QString::fromStdString(invitee)] = QString::fromStdString(invitation.get<std::string>());
+        groups_[group.id] = group;
+    }
+    const Json requests = kept.value("requests", Json::object());
+    for (const auto& [requested, requesters] : requests.items())
+        requests_[QString::fromStdString(requested)] = texts(requesters);
+    const Json next = kept.value("next", Json::object());
+    nextAccount_ = next.value("account", nextAccount_);
+    nextGroup_ = next.value("group", nextGroup_);
+    nextInvitation_ = next.value("invitation", nextInvitation_);
+    nextUpload_ = next.value("upload", nextUpload_);
+}
+
+void MessengerService::save() const
+{
+    if (keptFolder_.isEmpty())
+        return;
+    const auto texts = [](const QSet<QString>& set) {
+        Json out = Json::array();
+        for (const QString& item : set)
+            out.push_back(text(item));
+        return out;
+    };
+    Json accounts = Json::array();
+    for (const auto& [id, account] : accounts_)
+        accounts.push_back({{"id", text(account.id)},
+                            {"email", text(account.email)},
+                            {"full_name", text(account.fullName)},
+                            {"salt", account.salt.toHex().toStdString()},
+                            {"password_hash", account.passwordHash.toHex().toStdString()},
+                            {"registered", text(account.registered)},
+                            {"friends", texts(account.friends)}});
+    Json groups = Json::array();
+    for (const auto& [id, group] : groups_) {
+        Json invited = Json::object();
+        for (auto it = group.invited.cbegin(); it != group.invited.cend(); ++it)
+            invited[text(it.key())] = text(it.value());
+        groups.push_back({{"id", text(group.id)},
+                          {"title", text(group.title)},
+                          {"description", text(group.description)},
+                          {"created_by", text(group.createdBy)},
+                          {"created", text(group.created)},
+                          {"members", texts(group.members)},
+                          {"invited", invited}});
+    }
+    Json requests = Json::object();
+    for (auto it = requests_.cbegin(); it != requests_.cend(); ++it)
+        requests[text(it.key())] = texts(it.value());
+    const Json kept = {
+        {"accounts", accounts},
+        {"groups", groups},
+        {"requests", requests},
+        {"next",
+         {{"account", nextAccount_}, {"group", nextGroup_}, {"invitation", nextInvitation_}, {"upload", nextUpload_}}},
+    };
+    QSaveFile file(keptFolder_ + "/messenger.json");
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromStdString(kept.dump())) < 0 || !file.commit())
+        qWarning("messenger stand-in: cannot keep its state in %s", qPrintable(keptFolder_));
+}
+
 bool MessengerService::chatCommand(const Json& command)
 {
     if (!chat_)
@@ -167,7 +288,7 @@ Json MessengerService::groupJson(const MessengerGroup& group) const
 
 void MessengerService::serveAccounts(HttpServer& http)
 {
-    http.handle(path("users/authentication/zelvo"), [this](const Received& request) {
+    handle(http, path("users/authentication/zelvo"), [this](const Received& request) {
         const QString email = request.fields.value("user_email").trimmed();
         const QString password = request.fields.value("user_pass");
         if (email.isEmpty() || password.isEmpty())
@@ -194,7 +315,7 @@ void MessengerService::serveAccounts(HttpServer& http)
         return jsonAnswer({{"rcode", "OK"}, {"message", "Logged in"}, {"account", accountJson(*known)}});
     });
 
-    http.handle(path("users/account/changepwd/"), [this](const Received& request) {
+    handle(http, path("users/account/changepwd/"), [this](const Received& request) {
         MessengerAccount* me = account(idAfter(request, "users/account/changepwd/"));
         if (!me)
             return outcome("FAILED", "No such account");
@@ -207,7 +328,7 @@ void MessengerService::serveAccounts(HttpServer& http)
         return outcome("OK", "Password changed");
     });
 
-    http.handle(path("users/account/search"), [this](const Received& request) {
+    handle(http, path("users/account/search"), [this](const Received& request) {
         const QString key = request.fields.value("search_key").trimmed();
         Json items = Json::array();
         for (const auto& [id, account] : accounts_)
@@ -218,7 +339,7 @@ void MessengerService::serveAccounts(HttpServer& http)
     });
 
     // Answering a friend request: the requester's profile, seen by the one who answers.
-    http.handle(path("users/account/profile/"), [this](const Received& request) {
+    handle(http, path("users/account/profile/"), [this](const Received& request) {
         MessengerAccount* requester = account(idAfter(request, "users/account/profile/"));
         MessengerAccount* viewer = account(request.fields.value("viewer_account_id"));
         if (!requester || !viewer)
@@ -242,7 +363,7 @@ void MessengerService::serveAccounts(HttpServer& http)
 
 void MessengerService::serveFriends(HttpServer& http)
 {
-    http.handle(path("users/friend/friendlist/"), [this](const Received& request) {
+    handle(http, path("users/friend/friendlist/"), [this](const Received& request) {
         MessengerAccount* me = account(idAfter(request, "users/friend/friendlist/"));
         if (!me)
             return outcome("FAILED", "No such account");
@@ -256,7 +377,7 @@ void MessengerService::serveFriends(HttpServer& http)
         return jsonAnswer({{"rcode", "OK"}, {"items", items}});
     });
 
-    http.handle(path("users/friend/addfriend/"), [this](const Received& request) {
+    handle(http, path("users/friend/addfriend/"), [this](const Received& request) {
         MessengerAccount* me = account(idAfter(request, "users/friend/addfriend/"));
         MessengerAccount* other = account(request.fields.value("friend_account_id"));
         if (!me || !other || me == other)
@@ -267,7 +388,7 @@ void MessengerService::serveFriends(HttpServer& http)
         return outcome("OK", "Friend request sent");
     });
 
-    http.handle(path("users/friend/unfriend/"), [this](const Received& request) {
+    handle(http, path("users/friend/unfriend/"), [this](const Received& request) {
         MessengerAccount* me = account(idAfter(request, "users/friend/unfriend/"));
         MessengerAccount* other = account(request.fields.value("friend_account_id"));
         if (!me || !other || !me->friends.contains(other->id))
@@ -280,7 +401,7 @@ void MessengerService::serveFriends(HttpServer& http)
 
 void MessengerService::serveGroups(HttpServer& http)
 {
-    http.handle(path("users/group/all/"), [this](const Received& request) {
+    handle(http, path("users/group/all/"), [this](const Received& request) {
         const QString me = idAfter(request, "users/group/all/");
         Json groups = Json::array();
         for (const auto& [id, group] : groups_)
@@ -289,7 +410,7 @@ void MessengerService::serveGroups(HttpServer& http)
         return jsonAnswer({{"rcode", "OK"}, {"items", {{"custom_group", groups}}}});
     });
 
-    http.handle(path("group/create/"), [this](const Received& request) {
+    handle(http, path("group/create/"), [this](const Received& request) {
         MessengerAccount* me = account(idAfter(request, "group/create/"));
         const QString title = request.fields.value("group_title").trimmed();
         if (!me)
@@ -304,7 +425,7 @@ void MessengerService::serveGroups(HttpServer& http)
         return jsonAnswer({{"rcode", "OK"}, {"message", "Group created"}, {"group", groupJson(group)}});
     });
 
-    http.handle(path("group/update/"), [this](const Received& request) {
+    handle(http, path("group/update/"), [this](const Received& request) {
         const QString me = idAfter(request, "group/update/");
         const auto found = groups_.find(request.fields.value("group_id"));
         if (found == groups_.end() || !found->second.members.contains(me))
@@ -315,7 +436,7 @@ void MessengerService::serveGroups(HttpServer& http)
         return outcome("OK", "Group updated");
     });
 
-    http.handle(path("groups/invitation/invite/"), [this](const Received& request) {
+    handle(http, path("groups/invitation/invite/"), [this](const Received& request) {
         const QString me = idAfter(request, "groups/invitation/invite/");
         const auto found = groups_.find(request.fields.value("group_id"));
         if (found == groups_.end() || !found->second.members.contains(me))
@@ -344,7 +465,7 @@ void MessengerService::serveGroups(HttpServer& http)
         return outcome("OK", QString("%1 invitation(s) sent").arg(sent));
     });
 
-    http.handle(path("groups/invitation/reply/"), [this](const Received& request) {
+    handle(http, path("groups/invitation/reply/"), [this](const Received& request) {
         const QString me = idAfter(request, "groups/invitation/reply/");
         const auto found = groups_.find(request.fields.value("group_id"));
         if (found == groups_.end() || !found->second.invited.contains(me))
@@ -368,11 +489,16 @@ void MessengerService::serveUploads(HttpServer& http)
             const QString id =
                 QString("m%1").arg(nextUpload_++) + (QByteArray(field) == "image_file" ? ".jpg" : ".wav");
             uploads_[id] = *file;
+            if (!keptFolder_.isEmpty()) {
+                QSaveFile kept(keptFolder_ + "/messenger-uploads/" + id);
+                if (!kept.open(QIODevice::WriteOnly) || kept.write(*file) < 0 || !kept.commit())
+                    qWarning("messenger stand-in: cannot keep the upload %s", qPrintable(id));
+            }
             return jsonAnswer({{"rcode", "OK"}, {"message", "Uploaded"}, {idKey, text(id)}});
         };
     };
-    http.handle(path("users/upload/photo"), upload("image_file", "image_id"));
-    http.handle(path("users/upload/video"), upload("video_file", "video_id"));
+    handle(http, path("users/upload/photo"), upload("image_file", "image_id"));
+    handle(http, path("users/upload/video"), upload("video_file", "video_id"));
     for (const char* prefix : {"/1.0//media/images/message/", "/1.0//media/videos/message/"})
         http.handle(prefix, [this, prefix](const Received& request) {
             QString id = request.path.mid(qsizetype(qstrlen(prefix)));

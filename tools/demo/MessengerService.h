@@ -42,6 +42,9 @@ public:
 
     /// The chat server that carries the messages; null for none.
     void setChatServer(ChatServer* chat) { chat_ = chat; }
+    /// From now on keeps the accounts, friends, requests, groups and uploads in `folder`, beside the chat server's
+    /// data, taking up what an earlier run kept there: a restarted stand-in still knows its users.
+    void keepIn(const QString& folder);
     QString chatDomain() const { return chatDomain_; }
 
     const MessengerAccount* accountByEmail(const QString& email) const;
@@ -54,6 +57,10 @@ private:
     Json groupJson(const MessengerGroup& group) const;
     MessengerAccount* account(const QString& id);
     bool chatCommand(const Json& command);
+    /// Serves `operation`; what it changed is kept at once.
+    void handle(HttpServer& http, const QString& operation, HttpServer::Handler handler);
+    void load();
+    void save() const;
 
     void serveAccounts(HttpServer& http);
     void serveFriends(HttpServer& http);
@@ -67,6 +74,8 @@ private:
     /// Friend requests: the requested account's id to the requesters' ids.
     QMap<QString, QSet<QString>> requests_;
     QMap<QString, QByteArray> uploads_;
+    /// Empty while nothing is kept.
+    QString keptFolder_;
     int nextAccount_ = 1001;
     int nextGroup_ = 7001;
     int nextInvitation_ = 1;

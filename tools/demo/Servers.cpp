@@ -58,6 +58,8 @@ bool Servers::startChat(QString* error)
     }
     chat_ = std::move(chat);
     messenger_->setChatServer(chat_.get());
+    // The messenger's accounts last as long as their chat accounts.
+    messenger_->keepIn(chat_->keptFolder());
     return true;
 }
 
@@ -78,13 +80,21 @@ QList<std::pair<QByteArray, QByteArray>> Servers::clientEnvironment() const
     return environment;
 }
 
-Json Servers::scheduleTypes() const
+Json Servers::scheduleTypes(const QString& language) const
 {
-    // The schedule tabs show a picture alone, so each type's picture carries its name.
+    static const QHash<QString, QString> chinese = {{"Today", QString::fromUtf8("今天")},
+                                                    {"Tomorrow", QString::fromUtf8("明天")}};
+    // The schedule tabs show a picture alone, so each type's picture carries its name, in the client's language.
     Json types = catalogue_.scheduleTypes();
-    for (Json& type : types)
-        type["thumbnail"] = (contentHost() + "/media/thumbnail?id=schedule-").toStdString() +
-                            type["schedule_type_name"].get<std::string>() + ".png";
+    for (Json& type : types) {
+        QString name = QString::fromStdString(type["schedule_type_name"].get<std::string>());
+        if (language == "zh_CN")
+            name = chinese.value(name, name);
+        type["schedule_type_name"] = name.toStdString();
+        type["thumbnail"] = (contentHost() + "/media/thumbnail?id=schedule-" +
+                             QString::fromLatin1(QUrl::toPercentEncoding(name)) + ".png")
+                                .toStdString();
+    }
     return types;
 }
 
@@ -109,7 +119,7 @@ void Servers::serveGlobal()
             {"api_url", (contentHost() + "/api303/").toStdString()},
             {"api_token", "demo-token"},
             {"category_list", catalogue_.categories()},
-            {"schedule_type_list", scheduleTypes()},
+            {"schedule_type_list", scheduleTypes(request.fields.value("lang"))},
             {"feature_list", Json::array({{{"feature_id", "chat"}}, {{"feature_id", "vod"}}})},
             {"menu_list", catalogue_.menu()},
         })};

@@ -77,8 +77,8 @@ public:
 
 private:
     void serveGlobal();
-    /// The start answer's schedule types, each with its picture.
-    Json scheduleTypes() const;
+    /// The start answer's schedule types, each with its picture, named in `language` (the client's "lang").
+    Json scheduleTypes(const QString& language) const;
     void servePages();
 
     ServerPlaces places_;

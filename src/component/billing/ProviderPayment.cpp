@@ -122,7 +122,7 @@ void ProviderPayment::onPaymentCredentialClicked()
     host_.posting();
     attempt_.begin(&CustomerServices::HTTPSubscribeCompleted, PaymentAttempt::Failure::Fault,
                    [this](PaymentAttempt::End end, int status) { attemptEnded(end, status); });
-    service.subscribeTibraPay(order.url, params);
+    service.subscribeTibraPay(order.url, params, kind_.timeout);
     host_.say(billing::pleaseWait);
     screen_.setCurrentState("processing");
 }

@@ -162,7 +162,7 @@ void SubscriptionForm::unSubscribe(const std::shared_ptr<model::SubscriptionMode
                           [this](PaymentAttempt::End end, int status) { unsubscriptionEnded(end, status); });
     auto& service = CustomerServices::getInstance();
     util::Params params{{"product_id", plan->product_id()}, {"msisdn", service.msisdn()}};
-    service.unsubscribe(params);
+    service.unsubscribe(params, {}, unsubscriptionTimeout);
 }
 
 void SubscriptionForm::unsubscriptionEnded(PaymentAttempt::End end, int status)

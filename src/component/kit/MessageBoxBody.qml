@@ -13,6 +13,9 @@ Item {
     // The close and quit controls as tappable texts rather than buttons.
     property bool textControls: false
 
+    // The owner stays in sight but out of reach: a tap beside the card neither reaches it nor closes the box.
+    MouseArea { anchors.fill: parent }
+
     Reveal {
         anchors.fill: parent
         shown: body.box.isOpen
@@ -22,9 +25,6 @@ Item {
             anchors.centerIn: parent
             width: Math.min(parent.width - 4 * Theme.spacingLarge, 36 * Theme.fontSize)
             height: Math.min(parent.height - 2 * Theme.spacingLarge, content.implicitHeight + 3 * Theme.spacingLarge)
-
-            // A tap on the card stays on it: it never reaches what the card hides.
-            MouseArea { anchors.fill: parent }
 
             ColumnLayout {
                 id: content

@@ -26,11 +26,16 @@ bool sameOrigin(const QUrl& a, const QUrl& b)
            a.port(a.scheme() == "https" ? 443 : 80) == b.port(b.scheme() == "https" ? 443 : 80);
 }
 
+std::chrono::milliseconds timeLimitOf(const Request& request)
+{
+    return request.timeLimit.value_or(Client::timeLimit());
+}
+
 QNetworkRequest networkRequest(const Request& request, const QUrl& url, bool withHeaders)
 {
     QNetworkRequest out(url);
     // Qt restarts the limit with every byte sent or received, so a long download that keeps flowing goes on.
-    out.setTransferTimeout(static_cast<int>(Client::timeLimit().count()));
+    out.setTransferTimeout(static_cast<int>(timeLimitOf(request).count()));
     // Redirects are followed by hand, so that the credential stays with its host.
     out.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (withHeaders)
@@ -190,7 +195,7 @@ void Client::follow(Reply* reply, const Send& send, const QUrl& url, bool sameHo
         // The only cancel that reaches here is Qt's, at the end of the time limit; ours ends without a report.
         if (current->error() == QNetworkReply::OperationCanceledError ||
             current->error() == QNetworkReply::TimeoutError)
-            return reply->fail(QString("no answer within %1 ms").arg(timeLimit().count()), status);
+            return reply->fail(QString("no answer within %1 ms").arg(timeLimitOf(reply->request_).count()), status);
         if (current->error() != QNetworkReply::NoError || status >= 400)
             return reply->fail(current->errorString(), status);
         const QByteArray body = current->readAll();

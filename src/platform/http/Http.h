@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 /// HTTP for the whole client. Only http and https addresses are opened.
 namespace http {
@@ -21,6 +22,8 @@ struct Request {
     QUrl url;
     /// Sent only to the origin of `url`: a redirect elsewhere goes there without them.
     QList<std::pair<QByteArray, QByteArray>> headers;
+    /// In place of `Client::timeLimit()`, for an exchange whose caller waits longer for its answer on purpose.
+    std::optional<std::chrono::milliseconds> timeLimit;
 };
 
 /// One exchange. It reports exactly one of `finished` and `failed`, then deletes itself later.

@@ -114,22 +114,35 @@ TEST_F(Pages, WithUnsubscriptionThePagePaysForAnotherPlanAndCancelsTheCurrentOne
     EXPECT_EQ(exits.size(), 1);
 }
 
-TEST_F(Pages, AnUnansweredPagePaymentTimesOutAfterThreeMinutes)
+TEST_F(Pages, AnUnansweredPagePaymentOrUnsubscriptionTimesOutAfterItsOwnWait)
 {
+    // However soon a silent line ends other requests, these waits decide.
+    qputenv("ZELVO_HTTP_TIME_LIMIT", "0.1");
+    const auto usualLimit = qScopeGuard([] { qunsetenv("ZELVO_HTTP_TIME_LIMIT"); });
     services::Config::ENABLE_UNSUBSCRIPTION = true;
     auto& page = place<SubscriptionForm>();
+    const auto silentFor = [&](auto wait) {
+        EXPECT_EQ(page.currentState(), "processing");
+        (void)support::eventually([] { return false; }, 300ms);
+        clock.advance(wait - 1s);
+        EXPECT_EQ(page.currentState(), "processing");
+        clock.advance(1s);
+        EXPECT_EQ(page.currentState(), "subscription");
+        EXPECT_EQ(page.message(), "Progress Timed Out");
+        EXPECT_FALSE(view.box.isOpen());
+    };
     ASSERT_EVENTUALLY(page.payment()->paymentTypeList() && page.payment()->paymentTypeList()->size() == 3);
     stage.settle();
     stage.tap(stage.find("btnSubscribe", *stage.find("plan0")));
     stage.tap("provider2");
     stage.tap("btnSubscribe");
-    EXPECT_EQ(page.currentState(), "processing");
-    clock.advance(179s);
-    EXPECT_EQ(page.currentState(), "processing");
-    clock.advance(1s);
-    EXPECT_EQ(page.currentState(), "subscription");
-    EXPECT_EQ(page.message(), "Progress Timed Out");
-    EXPECT_FALSE(view.box.isOpen());
+    ASSERT_EVENTUALLY(servers.http().receivedAt("/pay/meridian/subscribe").size() == 1);
+    silentFor(180s);
+
+    servers.http().setFault("/api303/customer/unsubscribe", {demo::Fault::Silent});
+    stage.tap(stage.find("btnSubscribe", *stage.find("plan1"))); // the current plan
+    ASSERT_EVENTUALLY(servers.http().receivedAt("/customer/unsubscribe").size() == 1);
+    silentFor(60s);
 }
 
 TEST_F(Pages, PackagesAreAskedForOnceAndBuyChangesNothing)

@@ -169,11 +169,16 @@ TEST_F(PlanChooser, ARefusalLeavesNothingOfOneProvidersFormForTheNext)
 
 TEST_F(PlanChooser, ASilentProviderTimesOutAndAFailedPostGivesTheControlBack)
 {
+    // However soon a silent line ends other requests, the payment's own wait decides.
+    qputenv("ZELVO_HTTP_TIME_LIMIT", "0.1");
+    const auto usualLimit = qScopeGuard([] { qunsetenv("ZELVO_HTTP_TIME_LIMIT"); });
     auto& dialog = openChooser();
     choose("plan2", "provider2"); // no form: Next posts at once
     EXPECT_EQ(dialog.currentState(), "processing");
     EXPECT_FALSE(stage.showing("btnSubscribe"));
     ASSERT_EVENTUALLY(posts("/pay/meridian/subscribe").size() == 1);
+    (void)support::eventually([] { return false; }, 300ms);
+    EXPECT_EQ(dialog.message(), "Please wait...");
     clock.advance(59s);
     EXPECT_EQ(dialog.currentState(), "processing");
     clock.advance(1s);

@@ -175,7 +175,7 @@ TEST(AlertDialog, ACloseCallbackMayHandTheNextOpeningACallbackOfItsOwn)
     EXPECT_EQ(heard, (QStringList{first, "second"}));
 }
 
-TEST(MessageBoxes, KeepATapOnTheirCardFromWhatItCovers)
+TEST(MessageBoxes, KeepATapOnTheirCardOrBesideItFromWhatTheyCover)
 {
     // Whatever lies under the box and takes presses.
     class Below : public QQuickItem {
@@ -199,7 +199,10 @@ TEST(MessageBoxes, KeepATapOnTheirCardFromWhatItCovers)
         box->message("Your subscription ends on 31 March.");
         box->btnClose()->show(true);
         stage.tap("message");
+        stage.settle();
+        stage.tapAt({20, 20}); // beside the card, where the box paints nothing
         EXPECT_EQ(below.presses, 0);
+        EXPECT_TRUE(box->isOpen()) << "a tap beside the card does not close the box";
         stage.tap("btnClose");
         EXPECT_FALSE(box->isOpen());
     }

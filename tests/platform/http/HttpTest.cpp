@@ -104,6 +104,22 @@ TEST(Http, AServerThatNeverAnswersFailsAtTheTimeLimit)
     EXPECT_EQ(wait(Client::instance().get({QUrl(server.address() + "/late")})).body, "in time");
 }
 
+TEST(Http, ARequestOfItsOwnTimeLimitKeepsItInPlaceOfTheClients)
+{
+    demo::HttpServer server;
+    server.handle("/late", [](const demo::Received&) { return demo::Answer{"in time"}; });
+    server.setFault("/late", {demo::Fault::Late, 400ms, {}});
+    server.setFault("/never", {demo::Fault::Silent});
+    const TimeLimit limit("0.2");
+
+    http::Request patient{QUrl(server.address() + "/late")};
+    patient.timeLimit = 2s;
+    EXPECT_EQ(wait(Client::instance().get(patient)).body, "in time");
+    http::Request brief{QUrl(server.address() + "/never")};
+    brief.timeLimit = 100ms;
+    EXPECT_EQ(wait(Client::instance().post(brief, {})).error, "no answer within 100 ms");
+}
+
 TEST(Http, TheTimeLimitSettingFallsBackToItsDefault)
 {
     for (const char* value : {"", "soon", "0", "-5", "1e30"}) {

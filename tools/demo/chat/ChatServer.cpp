@@ -70,6 +70,11 @@ QString ChatServer::caFile() const
     return options_.caFile.isEmpty() ? folder_.filePath("certs/ca.crt") : options_.caFile;
 }
 
+QString ChatServer::keptFolder() const
+{
+    return QFileInfo(caFile()).absolutePath();
+}
+
 QString ChatServer::log() const
 {
     QFile file(folder_.filePath("debug.log"));
@@ -118,7 +123,7 @@ bool ChatServer::prepare()
     const QString modules = folder_.filePath("modules");
     QDir().mkpath(certs);
     QDir().mkpath(modules);
-    QDir().mkpath(folder_.filePath("data"));
+    QDir().mkpath(keptFolder() + "/chat-data");
     for (const char* module : {"mod_zelvo_accounts.lua", "mod_zelvo_groups.lua", "mod_zelvo_control.lua"}) {
         QFile source(QString(":/demo/chat/") + module);
         if (!source.open(QIODevice::ReadOnly) || !write(modules + '/' + module, source.readAll()))
@@ -149,11 +154,12 @@ bool ChatServer::prepare()
 bool ChatServer::writeConfiguration()
 {
     const QString folder = folder_.path();
-    const QString configuration = QString(R"(-- Made for one run; everything stays inside this folder and on loopback.
+    const QString configuration =
+        QString(R"(-- Made for one run, on loopback; all but the data (kept beside the CA) stays here.
 run_as_root = true
 daemonize = false
 pidfile = "%1/prosody.pid"
-data_path = "%1/data"
+data_path = "%6/chat-data"
 plugin_paths = { "%1/modules" }
 certificates = "%1/certs"
 interfaces = { "127.0.0.1" }
@@ -176,11 +182,12 @@ modules_disabled = { "s2s" }
 VirtualHost "%3"
 Component "groups.%3" "zelvo_groups"
 )")
-                                      .arg(folder)
-                                      .arg(port_)
-                                      .arg(options_.domain)
-                                      .arg(controlPort_)
-                                      .arg(controlSecret_);
+            .arg(folder)
+            .arg(port_)
+            .arg(options_.domain)
+            .arg(controlPort_)
+            .arg(controlSecret_)
+            .arg(keptFolder());
     if (!write(folder + "/prosody.cfg.lua", configuration.toUtf8()))
         return error_ = "cannot write the configuration", false;
     return true;

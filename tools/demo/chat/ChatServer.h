@@ -24,7 +24,8 @@ public:
         quint16 port = 0;
         /// The CA certificate that signs the server's, with its key beside it ("ca.crt", "ca.key"), kept and
         /// used again at a later start, so that a client that trusts it trusts the restarted server too; made
-        /// there when missing. Empty: a CA of its own in the server's folder.
+        /// there when missing. The server keeps its data beside it too (keptFolder()). Empty: a CA of its own in
+        /// the server's folder.
         QString caFile;
     };
 
@@ -60,6 +61,9 @@ public:
     QString jid(const QString& user) const { return user + '@' + options_.domain; }
     /// The CA that signed the server's certificate, for ZELVO_CA_FILE.
     QString caFile() const;
+    /// The CA's folder, where the server also keeps its users, rosters, groups and waiting messages, so that a
+    /// server started again with the same CA still knows them. The servers beside it may keep their data there.
+    QString keptFolder() const;
     /// What the server logged, debug lines included.
     QString log() const;
 

@@ -1,7 +1,9 @@
 #include "demo/Servers.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <cstdio>
@@ -17,12 +19,22 @@ quint16 portOf(const char* name, const QString& scheme = {})
     return value.isEmpty() ? 0 : quint16(QUrl(scheme + value).port(0));
 }
 
+/// The chat server's CA, beside which the stand-ins keep their users: an earlier run's, or one in a folder of this
+/// run that outlives it however it ends, so that a restart with the printed settings finds them again.
+QString caFile()
+{
+    if (const QString earlier = qEnvironmentVariable("ZELVO_CA_FILE"); !earlier.isEmpty())
+        return earlier;
+    QTemporaryDir kept(QDir::temp().filePath("zelvo-demo-state-XXXXXX"));
+    kept.setAutoRemove(false);
+    return kept.isValid() ? kept.filePath("ca.crt") : QString();
+}
+
 /// The settings of an earlier run, when they are in the environment, bring the servers back where a client that
 /// still runs looks for them; without them every server takes a free port.
 demo::ServerPlaces placesFromEnvironment()
 {
-    return {portOf("ZELVO_GLOBAL_HOST"), portOf("ZELVO_MEDIA_HOST"), portOf("ZELVO_CHAT_HOST", "xmpp://"),
-            qEnvironmentVariable("ZELVO_CA_FILE")};
+    return {portOf("ZELVO_GLOBAL_HOST"), portOf("ZELVO_MEDIA_HOST"), portOf("ZELVO_CHAT_HOST", "xmpp://"), caFile()};
 }
 
 } // namespace
