@@ -20,6 +20,9 @@ constexpr qint64 LateSoundMs = 100;
 constexpr qint64 SoundDriftMs = 15;
 /// Sound heard further behind the picture than this is stale: the device starts afresh with current sound.
 constexpr qint64 StaleSoundMs = 300;
+/// A hole in the sound's timestamps wider than this plays as silence; narrower ones are the rounding of timestamps
+/// to milliseconds.
+constexpr qint64 SoundHoleMs = 5;
 
 /// What a queued tag costs beside its payload, so that a flood of tiny tags meets the bound too.
 constexpr qsizetype QueuedTagCost = 128;
@@ -219,6 +222,7 @@ void Playback::flush()
     if (output_)
         output_->clear();
     soundOffset_ = 0;
+    soundEndMs_.reset();
     lastHeard_.reset();
     timeline_.reset();
     first_.reset();
@@ -354,6 +358,7 @@ void Playback::feedSound(qint64 now)
             output_ = std::make_unique<AudioOutput>(
                 *device_, soundFormat_, [this](char* data, qsizetype room) { return pullSound(data, room); });
             soundOffset_ = 0;
+            soundEndMs_.reset();
             applyVolume();
         }
         if (output_)
@@ -377,8 +382,19 @@ AudioOutput::Piece Playback::pullSound(char* data, qsizetype room)
             const Pcm& pcm = sound.front();
             if (soundOffset_ == 0 && pcm.endMs() < time - LateSoundMs) {
                 ++own_.droppedUnheard;
+                soundEndMs_ = pcm.endMs();
                 sound.pop_front();
                 continue;
+            }
+            // Played on at once, the sound after a hole would run ahead of its pictures, and the clock that follows
+            // it would skip them and eat into the buffer.
+            const qint64 hole = soundEndMs_ && soundOffset_ == 0 ? pcm.startMs - *soundEndMs_ : 0;
+            if (hole > SoundHoleMs && hole <= Timeline::LeapAhead) {
+                const qsizetype bytes = std::min(room, qsizetype(hole * pcm.sampleRate / 1000) * frameBytes);
+                std::memset(data, 0, size_t(bytes));
+                const AudioOutput::Piece piece{bytes, *soundEndMs_};
+                *soundEndMs_ += bytes / frameBytes * 1000 / pcm.sampleRate;
+                return piece;
             }
             const qsizetype bytes = std::min(room, pcm.samples.size() - soundOffset_);
             std::memcpy(data, pcm.samples.constData() + soundOffset_, size_t(bytes));
@@ -386,6 +402,7 @@ AudioOutput::Piece Playback::pullSound(char* data, qsizetype room)
             soundOffset_ += bytes;
             if (soundOffset_ == pcm.samples.size()) {
                 soundOffset_ = 0;
+                soundEndMs_ = pcm.endMs();
                 sound.pop_front();
             }
             return piece;
@@ -410,6 +427,7 @@ void Playback::followSound()
     if (*heard < now() - StaleSoundMs) {
         output_->clear();
         soundOffset_ = 0;
+        soundEndMs_.reset();
         lastHeard_.reset();
         return;
     }

@@ -140,6 +140,8 @@ private:
     PcmFormat soundFormat_;
     std::unique_ptr<AudioOutput> output_;
     qsizetype soundOffset_ = 0;
+    /// The media time at the end of the sound taken last.
+    std::optional<qint64> soundEndMs_;
     /// The media time last heard, and whether the device stalled since.
     std::optional<qint64> lastHeard_;
     bool soundStalled_ = false;

@@ -1,4 +1,5 @@
 #include "platform/av/media/PlaybackFixture.h"
+#include "support/sound/SoundDevices.h"
 
 #include <QDir>
 
@@ -130,6 +131,29 @@ TEST_F(PlaybackTest, PlaysOnThroughSizeChangesAndTimestampJumps)
         EXPECT_EQ(playback.counters().droppedLate, 0);
         EXPECT_EQ(playback.counters().droppedUndecodable, 0);
     }
+}
+
+TEST_F(PlaybackTest, PlaysAHoleInTheSoundAsSilenceOfItsLength)
+{
+    support::SoundDevices devices;
+    Tags stream = avtest::testStream(2.5);
+    stream.removeIf(
+        [](const auto& tag) { return tag.kind == Kind::Audio && tag.timestampMs >= 1000 && tag.timestampMs < 1300; });
+    push(stream);
+    playback.endOfStream();
+
+    // The longest run of digital silence in what the device played; the tone around the hole has none.
+    qsizetype longest = 0, run = 0;
+    for (int step = 0; step < 300; ++step) {
+        play(10ms);
+        for (const double sample : devices.play(10)) {
+            run = sample == 0 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    const double rate = support::SoundDevices::Format.sampleRate;
+    EXPECT_NEAR(double(longest) * 1000 / rate, 300, 25);
+    EXPECT_EQ(playback.counters().droppedUnheard, 0);
 }
 
 TEST_F(PlaybackTest, StopsReadingWhilePausedAndKeepsItsQueuesBounded)
