@@ -16,8 +16,11 @@ namespace {
 constexpr base::Milliseconds TickInterval = 10ms;
 /// Sound this late is not worth playing.
 constexpr qint64 LateSoundMs = 100;
-/// The sound's clock is followed when the picture's drifts further from it than this.
+/// The picture's clock jumps to the sound's when it is further from it than this; nearer, it follows the mean of
+/// this many readings, since the device reports its position now and then and each reading is off by a few
+/// milliseconds either way.
 constexpr qint64 SoundDriftMs = 15;
+constexpr int DriftReadings = 16;
 /// Sound heard further behind the picture than this is stale: the device starts afresh with current sound.
 constexpr qint64 StaleSoundMs = 300;
 /// A hole in the sound's timestamps wider than this plays as silence; narrower ones are the rounding of timestamps
@@ -229,6 +232,7 @@ void Playback::flush()
     newest_.reset();
     clockAt_.reset();
     clockRunning_ = false;
+    drift_ = {};
     ended_ = false;
     videoGap_ = false;
     shownSinceFlush_ = false;
@@ -432,8 +436,21 @@ void Playback::followSound()
         return;
     }
     soundStalled_ = false;
-    if (std::abs(*heard - now()) > SoundDriftMs) {
+    const qint64 drift = *heard - now();
+    if (std::abs(drift) > SoundDriftMs) {
         clockAt_ = *heard;
+        clockAnchor_ = elapsed();
+        drift_ = {};
+        return;
+    }
+    // A device whose clock runs apart from the system's, or that lost time to an underrun, is followed closely.
+    drift_.sum += drift;
+    if (++drift_.readings < DriftReadings)
+        return;
+    const qint64 mean = qRound64(double(drift_.sum) / drift_.readings);
+    drift_ = {};
+    if (mean != 0) {
+        clockAt_ = now() + mean;
         clockAnchor_ = elapsed();
     }
 }
@@ -472,6 +489,7 @@ void Playback::runClock(bool running)
     clockAt_ = now();
     clockAnchor_ = elapsed();
     clockRunning_ = running;
+    drift_ = {};
 }
 
 } // namespace av

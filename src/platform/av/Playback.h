@@ -163,6 +163,12 @@ private:
     std::optional<qint64> clockAt_;
     Milliseconds clockAnchor_{};
     bool clockRunning_ = false;
+    /// How far ahead of the clock the sound was heard, summed over the readings since the clock last moved.
+    struct Drift {
+        qint64 sum = 0;
+        int readings = 0;
+    };
+    Drift drift_;
 
     QImage frame_;
     QSize size_;

@@ -6,7 +6,10 @@ namespace support {
 
 class SoundDevices::Sink : public av::SoundSink {
 public:
-    explicit Sink(SoundDevices& devices) : devices_(&devices) { devices_->sinks_ << this; }
+    Sink(SoundDevices& devices, qint64 aheadBytes) : devices_(&devices), aheadBytes_(aheadBytes)
+    {
+        devices_->sinks_ << this;
+    }
     ~Sink() override
     {
         if (devices_)
@@ -18,9 +21,14 @@ public:
     {
         source_ = source;
         played_ = 0;
+        held_.clear();
         return true;
     }
-    void stop() override { source_ = nullptr; }
+    void stop() override
+    {
+        source_ = nullptr;
+        held_.clear();
+    }
     void suspend() override { suspended_ = true; }
     void resume() override { suspended_ = false; }
     qint64 processedUSecs() const override { return played_ / Format.bytesPerFrame() * 1'000'000 / Format.sampleRate; }
@@ -36,14 +44,18 @@ public:
     {
         if (!source_ || suspended_)
             return {};
-        QByteArray taken = source_->read(bytes);
+        held_ += source_->read(std::max<qint64>(0, bytes + aheadBytes_ - held_.size()));
+        QByteArray taken = held_.left(bytes);
+        held_.remove(0, taken.size());
         played_ += taken.size();
         return taken;
     }
 
 private:
     SoundDevices* devices_;
+    qint64 aheadBytes_;
     QIODevice* source_ = nullptr;
+    QByteArray held_;
     qint64 played_ = 0;
     bool suspended_ = false;
 };
@@ -94,7 +106,7 @@ bool SoundDevices::supports(const av::DeviceInfo&, const av::PcmFormat& format)
 std::unique_ptr<av::SoundSink> SoundDevices::openSink(const av::DeviceInfo&, const av::PcmFormat&)
 {
     ++opened_;
-    return std::make_unique<Sink>(*this);
+    return std::make_unique<Sink>(*this, qint64(Format.sampleRate) * aheadMs_ / 1000 * Format.bytesPerFrame());
 }
 
 } // namespace support
