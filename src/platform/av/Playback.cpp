@@ -16,10 +16,16 @@ namespace {
 constexpr base::Milliseconds TickInterval = 10ms;
 /// Sound this late is not worth playing.
 constexpr qint64 LateSoundMs = 100;
-/// The sound's clock is followed when the picture's drifts further from it than this.
+/// The picture's clock jumps to the sound's when it is further from it than this; nearer, it follows the mean of
+/// this many readings, since the device reports its position now and then and each reading is off by a few
+/// milliseconds either way.
 constexpr qint64 SoundDriftMs = 15;
+constexpr int DriftReadings = 16;
 /// Sound heard further behind the picture than this is stale: the device starts afresh with current sound.
 constexpr qint64 StaleSoundMs = 300;
+/// A hole in the sound's timestamps wider than this plays as silence; narrower ones are the rounding of timestamps
+/// to milliseconds.
+constexpr qint64 SoundHoleMs = 5;
 
 /// What a queued tag costs beside its payload, so that a flood of tiny tags meets the bound too.
 constexpr qsizetype QueuedTagCost = 128;
@@ -219,12 +225,14 @@ void Playback::flush()
     if (output_)
         output_->clear();
     soundOffset_ = 0;
+    soundEndMs_.reset();
     lastHeard_.reset();
     timeline_.reset();
     first_.reset();
     newest_.reset();
     clockAt_.reset();
     clockRunning_ = false;
+    drift_ = {};
     ended_ = false;
     videoGap_ = false;
     shownSinceFlush_ = false;
@@ -354,6 +362,7 @@ void Playback::feedSound(qint64 now)
             output_ = std::make_unique<AudioOutput>(
                 *device_, soundFormat_, [this](char* data, qsizetype room) { return pullSound(data, room); });
             soundOffset_ = 0;
+            soundEndMs_.reset();
             applyVolume();
         }
         if (output_) {
@@ -380,8 +389,19 @@ AudioOutput::Piece Playback::pullSound(char* data, qsizetype room)
             const Pcm& pcm = sound.front();
             if (soundOffset_ == 0 && pcm.endMs() < time - LateSoundMs) {
                 ++own_.droppedUnheard;
+                soundEndMs_ = pcm.endMs();
                 sound.pop_front();
                 continue;
+            }
+            // Played on at once, the sound after a hole would run ahead of its pictures, and the clock that follows
+            // it would skip them and eat into the buffer.
+            const qint64 hole = soundEndMs_ && soundOffset_ == 0 ? pcm.startMs - *soundEndMs_ : 0;
+            if (hole > SoundHoleMs && hole <= Timeline::LeapAhead) {
+                const qsizetype bytes = std::min(room, qsizetype(hole * pcm.sampleRate / 1000) * frameBytes);
+                std::memset(data, 0, size_t(bytes));
+                const AudioOutput::Piece piece{bytes, *soundEndMs_};
+                *soundEndMs_ += bytes / frameBytes * 1000 / pcm.sampleRate;
+                return piece;
             }
             const qsizetype bytes = std::min(room, pcm.samples.size() - soundOffset_);
             std::memcpy(data, pcm.samples.constData() + soundOffset_, size_t(bytes));
@@ -389,6 +409,7 @@ AudioOutput::Piece Playback::pullSound(char* data, qsizetype room)
             soundOffset_ += bytes;
             if (soundOffset_ == pcm.samples.size()) {
                 soundOffset_ = 0;
+                soundEndMs_ = pcm.endMs();
                 sound.pop_front();
             }
             return piece;
@@ -413,12 +434,26 @@ void Playback::followSound()
     if (*heard < now() - StaleSoundMs) {
         output_->clear();
         soundOffset_ = 0;
+        soundEndMs_.reset();
         lastHeard_.reset();
         return;
     }
     soundStalled_ = false;
-    if (std::abs(*heard - now()) > SoundDriftMs) {
+    const qint64 drift = *heard - now();
+    if (std::abs(drift) > SoundDriftMs) {
         clockAt_ = *heard;
+        clockAnchor_ = elapsed();
+        drift_ = {};
+        return;
+    }
+    // A device whose clock runs apart from the system's, or that lost time to an underrun, is followed closely.
+    drift_.sum += drift;
+    if (++drift_.readings < DriftReadings)
+        return;
+    const qint64 mean = qRound64(double(drift_.sum) / drift_.readings);
+    drift_ = {};
+    if (mean != 0) {
+        clockAt_ = now() + mean;
         clockAnchor_ = elapsed();
     }
 }
@@ -457,6 +492,7 @@ void Playback::runClock(bool running)
     clockAt_ = now();
     clockAnchor_ = elapsed();
     clockRunning_ = running;
+    drift_ = {};
 }
 
 } // namespace av

@@ -140,6 +140,8 @@ private:
     PcmFormat soundFormat_;
     std::unique_ptr<AudioOutput> output_;
     qsizetype soundOffset_ = 0;
+    /// The media time at the end of the sound taken last.
+    std::optional<qint64> soundEndMs_;
     /// The media time last heard, and whether the device stalled since.
     std::optional<qint64> lastHeard_;
     bool soundStalled_ = false;
@@ -161,6 +163,12 @@ private:
     std::optional<qint64> clockAt_;
     Milliseconds clockAnchor_{};
     bool clockRunning_ = false;
+    /// How far ahead of the clock the sound was heard, summed over the readings since the clock last moved.
+    struct Drift {
+        qint64 sum = 0;
+        int readings = 0;
+    };
+    Drift drift_;
 
     QImage frame_;
     QSize size_;

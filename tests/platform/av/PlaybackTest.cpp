@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include <random>
+#include <ranges>
 
 using av::Kind;
 using av::Playback;
@@ -156,6 +157,59 @@ TEST_F(PlaybackTest, PlaysOnThroughSizeChangesAndTimestampJumps)
         EXPECT_EQ(playback.counters().droppedLate, 0);
         EXPECT_EQ(playback.counters().droppedUndecodable, 0);
     }
+}
+
+TEST_F(PlaybackTest, PlaysAHoleInTheSoundAsSilenceOfItsLength)
+{
+    support::SoundDevices devices;
+    Tags stream = avtest::testStream(2.5);
+    stream.removeIf(
+        [](const auto& tag) { return tag.kind == Kind::Audio && tag.timestampMs >= 1000 && tag.timestampMs < 1300; });
+    push(stream);
+    playback.endOfStream();
+
+    // The longest run of digital silence in what the device played; the tone around the hole has none.
+    qsizetype longest = 0, run = 0;
+    for (int step = 0; step < 300; ++step) {
+        play(10ms);
+        for (const double sample : devices.play(10)) {
+            run = sample == 0 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    const double rate = support::SoundDevices::Format.sampleRate;
+    EXPECT_NEAR(double(longest) * 1000 / rate, 300, 25);
+    EXPECT_EQ(playback.counters().droppedUnheard, 0);
+}
+
+TEST_F(PlaybackTest, ThePictureKeepsCloseToASoundDeviceWhoseClockRunsSlow)
+{
+    support::SoundDevices devices;
+    devices.readAhead(100);
+    const Tags stream = avtest::testStream(6);
+    const auto sound = [](const av::MediaFile::Tag& tag) {
+        const auto audio = tag.kind == Kind::Audio ? av::parseAudioTag(tag.payload) : std::nullopt;
+        return audio && audio->packet == av::AudioTag::Packet::Data;
+    };
+    const qint64 firstSound =
+        std::ranges::min(stream | std::views::filter(sound), {}, &av::MediaFile::Tag::timestampMs).timestampMs;
+    push(stream);
+    playback.endOfStream();
+
+    // The device plays 1 % slower than the clock runs: 9 ms instead of 10 in every tenth step. Between two steps
+    // the picture's clock is checked against what it had played when the clock moved.
+    qint64 playedMs = 0, worst = 0;
+    for (int step = 0; step < 500; ++step) {
+        play(10ms);
+        if (playedMs > 500)
+            worst = std::max(worst, std::abs(playback.position().count() - (firstSound + playedMs)));
+        const int ms = step % 10 == 9 ? 9 : 10;
+        if (!devices.play(ms).isEmpty())
+            playedMs += ms;
+    }
+    EXPECT_GT(playedMs, 4000);
+    EXPECT_LE(worst, 5);
+    EXPECT_EQ(playback.counters().droppedUnheard, 0);
 }
 
 TEST_F(PlaybackTest, StopsReadingWhilePausedAndKeepsItsQueuesBounded)

@@ -6,7 +6,10 @@ namespace support {
 
 class SoundDevices::Sink : public av::SoundSink {
 public:
-    explicit Sink(SoundDevices& devices) : devices_(&devices) { devices_->sinks_ << this; }
+    Sink(SoundDevices& devices, qint64 aheadBytes) : devices_(&devices), aheadBytes_(aheadBytes)
+    {
+        devices_->sinks_ << this;
+    }
     ~Sink() override
     {
         QObject::disconnect(offered_);
@@ -19,6 +22,7 @@ public:
     {
         source_ = source;
         played_ = 0;
+        held_.clear();
         waiting_ = false;
         offered_ = QObject::connect(source, &QIODevice::readyRead, [this] { waiting_ = false; });
         return true;
@@ -27,6 +31,7 @@ public:
     {
         QObject::disconnect(offered_);
         source_ = nullptr;
+        held_.clear();
     }
     void suspend() override { suspended_ = true; }
     void resume() override { suspended_ = false; }
@@ -41,18 +46,25 @@ public:
 
     QByteArray take(qint64 bytes)
     {
-        if (!source_ || suspended_ || waiting_)
+        if (!source_ || suspended_)
             return {};
-        QByteArray taken = source_->read(bytes);
+        if (const qint64 room = bytes + aheadBytes_ - held_.size(); room > 0 && !waiting_) {
+            const QByteArray read = source_->read(room);
+            // As the system's sinks do: a source that gave nothing is asked again only once it says it has more.
+            waiting_ = read.isEmpty();
+            held_ += read;
+        }
+        QByteArray taken = held_.left(bytes);
+        held_.remove(0, taken.size());
         played_ += taken.size();
-        // As the system's sinks do: a source that gave nothing is asked again only once it says it has more.
-        waiting_ = taken.isEmpty();
         return taken;
     }
 
 private:
     SoundDevices* devices_;
+    qint64 aheadBytes_;
     QIODevice* source_ = nullptr;
+    QByteArray held_;
     qint64 played_ = 0;
     bool suspended_ = false;
     bool waiting_ = false;
@@ -105,7 +117,7 @@ bool SoundDevices::supports(const av::DeviceInfo&, const av::PcmFormat& format)
 std::unique_ptr<av::SoundSink> SoundDevices::openSink(const av::DeviceInfo&, const av::PcmFormat&)
 {
     ++opened_;
-    return std::make_unique<Sink>(*this);
+    return std::make_unique<Sink>(*this, qint64(Format.sampleRate) * aheadMs_ / 1000 * Format.bytesPerFrame());
 }
 
 } // namespace support

@@ -28,6 +28,8 @@ public:
 
     /// Lets the open sinks play for `ms`: the left channel of what they took, as samples from -1 to 1.
     QList<double> play(int ms);
+    /// Sinks opened from now on read this far ahead of what they play, as a device's buffer does.
+    void readAhead(int ms) { aheadMs_ = ms; }
 
     std::optional<av::DeviceInfo> defaultSoundOutput() override;
     av::PcmFormat preferredFormat(const av::DeviceInfo& device) override;
@@ -47,6 +49,7 @@ private:
     int lookups_ = 0;
     int opened_ = 0;
     double lastVolume_ = -1;
+    int aheadMs_ = 0;
     QList<Sink*> sinks_;
 };
 

@@ -140,7 +140,10 @@ ZELVO_BENCH("play", [] {
 
 namespace {
 
-/// A clip of black pictures with a white one and a beep at the start of every second second.
+/// A clip of black pictures with a white one and a beep at the start of every second second. The beep is loud and
+/// gated sample by sample: a filter's `enable` switches whole frames of 1024 samples, which started each beep up to
+/// 23 ms after its picture, and at a level near the listener's threshold AAC left some beeps unheard and others
+/// heard only a frame or three later.
 QString makeSyncClip(const QString& folder)
 {
     const QString path = QDir(folder).filePath("sync.flv");
@@ -155,7 +158,7 @@ QString makeSyncClip(const QString& folder)
                             "-f",
                             "lavfi",
                             "-i",
-                            "sine=f=1000:sample_rate=44100,volume=volume=0:enable='gte(mod(t,2),0.05)'",
+                            "aevalsrc='0.5*sin(2*PI*1000*t)*lt(mod(t,2),0.05)':s=44100",
                             "-c:v",
                             "libx264",
                             "-preset",
