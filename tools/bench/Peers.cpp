@@ -158,12 +158,14 @@ bool LivePeers::startDisplay()
 bool LivePeers::startSound()
 {
     const QString socket = folder_.filePath("pulse-native");
+    // The sink does not rewind: a sink that nobody hears renders far ahead and, rewinding, moves the time it
+    // reports by about 100 ms back and forth every second and a half, which the picture's clock follows.
     QProcessEnvironment environment = environment_;
     environment.insert("HOME", folder_.path());
     environment.insert("XDG_RUNTIME_DIR", folder_.path());
     if (!sound_.start("pulseaudio",
                       {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--log-level=error",
-                       "--disable-shm=yes", "-L", "module-null-sink sink_name=bench rate=48000", "-L",
+                       "--disable-shm=yes", "-L", "module-null-sink sink_name=bench rate=48000 norewinds=1", "-L",
                        "module-native-protocol-unix auth-anonymous=1 socket=" + socket},
                       environment) ||
         !waitFor([&] { return QFile::exists(socket); }, std::chrono::seconds(10))) {
