@@ -80,10 +80,30 @@ VodView* VodViewDetail::parentView() const
 
 void VodViewDetail::content(std::shared_ptr<model::Content> value)
 {
-    if (content_ != value) {
-        content_ = std::move(value);
-        emit contentChanged();
+    if (content_ == value)
+        return;
+    if (content_)
+        disconnect(content_.get(), nullptr, this, nullptr);
+    content_ = std::move(value);
+    if (content_) {
+        // A reload may fill the same record again.
+        connect(content_.get(), &model::Content::prod_yearChanged, this, &VodViewDetail::showFacts);
+        connect(content_.get(), &model::Content::video_durationChanged, this, &VodViewDetail::showFacts);
     }
+    showFacts();
+    emit contentChanged();
+}
+
+void VodViewDetail::showFacts()
+{
+    QStringList parts;
+    if (content_) {
+        if (!content_->prod_year().isEmpty())
+            parts << content_->prod_year();
+        if (const QString length = durationText(content_->video_duration()); !length.isEmpty())
+            parts << length;
+    }
+    facts(parts.join(QStringLiteral("  ·  ")));
 }
 
 void VodViewDetail::init(const std::shared_ptr<model::Content>& item)
@@ -367,7 +387,7 @@ void VodViewDetail::toggleGalleryControls()
     btnBack()->show(shown);
 }
 
-QString VodViewDetail::durationText(int seconds) const
+QString VodViewDetail::durationText(int seconds)
 {
     if (seconds <= 0)
         return {};

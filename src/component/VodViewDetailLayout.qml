@@ -100,11 +100,10 @@ Item {
                         TextMetrics { id: factsLength; font: facts.font; text: facts.text }
                         Text {
                             id: facts
+                            objectName: "detailFacts"
                             width: Math.min(Math.ceil(factsLength.advanceWidth) + 1, parent.width)
                             wrapMode: Text.Wrap
-                            text: layout.shown ? [layout.shown.prod_year,
-                                                  layout.screen.durationText(layout.shown.video_duration)]
-                                                 .filter(part => part !== "").join("  ·  ") : ""
+                            text: layout.screen.facts
                             textFormat: Text.PlainText
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontSize
