@@ -36,8 +36,7 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: layout.stacked ? Math.min(240, layout.width / 2) : Math.min(320, layout.width / 3)
                     Layout.preferredHeight: Layout.preferredWidth * 9 / 16
-                    address: layout.shown && layout.shown.thumbnail !== ""
-                             ? layout.shown.thumbnail + "&w=" + Math.round(Layout.preferredWidth) : ""
+                    address: layout.shown ? Pictures.sized(layout.shown.thumbnail, Layout.preferredWidth) : ""
                     title: layout.shown ? layout.shown.alias : ""
                     whole: true
                 }
