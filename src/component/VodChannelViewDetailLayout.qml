@@ -143,7 +143,7 @@ Item {
                                     color: Theme.text
                                 }
                                 Text {
-                                    text: entry.item.start_time_text + " – " + entry.item.end_time_text
+                                    text: entry.item.timeSpan()
                                     textFormat: Text.PlainText
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.fontSmall
@@ -151,7 +151,7 @@ Item {
                                 }
                                 Text {
                                     visible: entry.selected
-                                    text: Math.round(entry.item.duration / 60) + " min"
+                                    text: layout.screen.minutesText(entry.item.duration)
                                     textFormat: Text.PlainText
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.fontSmall
