@@ -232,10 +232,8 @@ void VodViewDetail::sendComment(const QString& text)
 {
     if (!content_)
         return;
-    if (!customerLoggedIn()) {
-        openLoginDialog(*this);
+    if (!loggedInOrAsked(*this))
         return;
-    }
     const auto customer = core::UserActivity::getInstance().getCustomer();
     commentMessage()->show(false);
     post_
@@ -263,10 +261,8 @@ void VodViewDetail::like(int vote)
 {
     if (!content_)
         return;
-    if (!customerLoggedIn()) {
-        openLoginDialog(*this);
+    if (!loggedInOrAsked(*this))
         return;
-    }
     const auto customer = core::UserActivity::getInstance().getCustomer();
     like_
         .begin(vod().vodLike({{"content_id", content_->content_id()},
@@ -289,10 +285,8 @@ void VodViewDetail::like(int vote)
 
 void VodViewDetail::openCommentDialog()
 {
-    if (!customerLoggedIn()) {
-        openLoginDialog(*this);
+    if (!loggedInOrAsked(*this))
         return;
-    }
     auto* dialog = new CommentDialog(this);
     dialog->setSize(size());
     connect(dialog, &ui::Popup::closed, this, [this, dialog](bool commit, const QVariant& data) {
@@ -306,10 +300,8 @@ void VodViewDetail::openCommentDialog()
 
 void VodViewDetail::openBuyDialog()
 {
-    if (!customerLoggedIn()) {
-        openLoginDialog(*this);
+    if (!loggedInOrAsked(*this))
         return;
-    }
     auto* dialog = new BuyDialog(this);
     dialog->setSize(size());
     connect(dialog, &ui::Popup::closed, dialog, &QObject::deleteLater);
