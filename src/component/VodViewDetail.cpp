@@ -3,6 +3,7 @@
 #include "component/BuyDialog.h"
 #include "component/CatalogueDialogs.h"
 #include "component/CommentDialog.h"
+#include "component/ContentFacts.h"
 #include "component/VodView.h"
 #include "component/kit/MainView.h"
 #include "component/kit/VirtualKeyboardGbl.h"
@@ -96,14 +97,7 @@ void VodViewDetail::content(std::shared_ptr<model::Content> value)
 
 void VodViewDetail::showFacts()
 {
-    QStringList parts;
-    if (content_) {
-        if (!content_->prod_year().isEmpty())
-            parts << content_->prod_year();
-        if (const QString length = durationText(content_->video_duration()); !length.isEmpty())
-            parts << length;
-    }
-    facts(parts.join(QStringLiteral("  ·  ")));
+    facts(content_ ? contentFacts(content_->prod_year(), durationText(content_->video_duration())) : QString());
 }
 
 void VodViewDetail::init(const std::shared_ptr<model::Content>& item)
