@@ -23,4 +23,12 @@ ui::Popup* openLoginDialog(QQuickItem& owner)
     return dialog;
 }
 
+bool loggedInOrAsked(QQuickItem& owner)
+{
+    if (customerLoggedIn())
+        return true;
+    openLoginDialog(owner);
+    return false;
+}
+
 } // namespace component

@@ -67,4 +67,8 @@ bool customerLoggedIn();
 /// Opens the login dialog over `owner`, at its size and not modal, for one use; null when none is provided.
 ui::Popup* openLoginDialog(QQuickItem& owner);
 
+/// Whether a customer is logged in, as an action that needs one asks first; if not, the login dialog opens over
+/// `owner` instead.
+bool loggedInOrAsked(QQuickItem& owner);
+
 } // namespace component

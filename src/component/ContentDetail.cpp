@@ -1,5 +1,7 @@
 #include "component/ContentDetail.h"
 
+#include "component/ContentFacts.h"
+
 #include <QTime>
 
 namespace component {
@@ -43,14 +45,8 @@ QString ContentDetail::durationText(int seconds)
 void ContentDetail::showContent()
 {
     lblTitle()->text(content_ ? content_->title() : QString());
-    QStringList info;
-    if (content_) {
-        if (!content_->prod_year().isEmpty())
-            info << content_->prod_year();
-        if (const QString length = durationText(content_->video_duration()); !length.isEmpty())
-            info << length;
-    }
-    lblInfo()->text(info.join(QStringLiteral("  ·  ")));
+    lblInfo()->text(content_ ? contentFacts(content_->prod_year(), durationText(content_->video_duration()))
+                             : QString());
     lblDescription()->text(content_ ? content_->description() : QString());
 }
 

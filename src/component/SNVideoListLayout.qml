@@ -76,7 +76,7 @@ Item {
                             // A narrow list leaves the name at least half the row.
                             width: Math.min(160, video.width * 0.4)
                             height: width * 9 / 16
-                            address: video.item.thumbnail + "&w=160"
+                            address: Pictures.sized(video.item.thumbnail, 160)
                             title: video.item.program_name
                         }
                         Text {

@@ -80,10 +80,8 @@ void VodChannelViewDetail::init(const std::shared_ptr<model::Content>& value)
 
 void VodChannelViewDetail::play(bool pip)
 {
-    if (!customerLoggedIn()) {
-        openLoginDialog(*this);
+    if (!loggedInOrAsked(*this))
         return;
-    }
     kit::MainView* main = kit::mainControllerView(this);
     if (!main)
         return;
@@ -94,6 +92,11 @@ void VodChannelViewDetail::play(bool pip)
     else
         main->play(channel, nullptr, 0, 0);
     main->setCurrentState("default");
+}
+
+QString VodChannelViewDetail::minutesText(int seconds)
+{
+    return QStringLiteral("%1 min").arg(qRound(seconds / 60.0));
 }
 
 } // namespace component

@@ -42,6 +42,9 @@ public:
 
     VodView* parentView() const;
 
+    /// The length of a schedule entry in whole minutes, "42 min".
+    Q_INVOKABLE static QString minutesText(int seconds);
+
 signals:
     void contentChanged();
     /// Back with no browser to go back in: whatever shows the screen closes it.

@@ -36,8 +36,7 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: layout.stacked ? Math.min(240, layout.width / 2) : Math.min(320, layout.width / 3)
                     Layout.preferredHeight: Layout.preferredWidth * 9 / 16
-                    address: layout.shown && layout.shown.thumbnail !== ""
-                             ? layout.shown.thumbnail + "&w=" + Math.round(Layout.preferredWidth) : ""
+                    address: layout.shown ? Pictures.sized(layout.shown.thumbnail, Layout.preferredWidth) : ""
                     title: layout.shown ? layout.shown.alias : ""
                     whole: true
                 }
@@ -144,7 +143,7 @@ Item {
                                     color: Theme.text
                                 }
                                 Text {
-                                    text: entry.item.start_time_text + " – " + entry.item.end_time_text
+                                    text: entry.item.timeSpan()
                                     textFormat: Text.PlainText
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.fontSmall
@@ -152,7 +151,7 @@ Item {
                                 }
                                 Text {
                                     visible: entry.selected
-                                    text: Math.round(entry.item.duration / 60) + " min"
+                                    text: layout.screen.minutesText(entry.item.duration)
                                     textFormat: Text.PlainText
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.fontSmall

@@ -1,6 +1,7 @@
 #include "component/VodView.h"
 
 #include "component/CatalogueDialogs.h"
+#include "component/Pictures.h"
 #include "component/kit/MainView.h"
 #include "component/kit/VirtualKeyboardGbl.h"
 #include "core/UserActivity.h"
@@ -330,12 +331,7 @@ QSize VodView::tileSize(int listWidth)
 
 QString VodView::posterAddress(const QString& thumbnail, int tileWidth) const
 {
-    return thumbnail.isEmpty() ? QString() : thumbnail + "&w=" + QString::number(tileWidth - 22);
-}
-
-QString VodView::searchPictureAddress(const QString& thumbnail, int pictureWidth) const
-{
-    return thumbnail.isEmpty() ? QString() : thumbnail + "&w=" + QString::number(pictureWidth);
+    return Pictures::sized(thumbnail, tileWidth - 22);
 }
 
 QVariantList VodView::crewLines(QObject* content) const

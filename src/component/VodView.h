@@ -94,7 +94,6 @@ public:
     Q_INVOKABLE QString posterAddress(const QString& thumbnail, int tileWidth) const;
     /// The picture of a search row: the tile rule applied to the list's width less 100.
     Q_INVOKABLE int searchPictureWidth(int listWidth) const { return tileSize(listWidth - 100).width(); }
-    Q_INVOKABLE QString searchPictureAddress(const QString& thumbnail, int pictureWidth) const;
     /// The crew of a search row: "Name:" and the members, the last without ", ".
     Q_INVOKABLE QVariantList crewLines(QObject* content) const;
 

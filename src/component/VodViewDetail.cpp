@@ -3,6 +3,7 @@
 #include "component/BuyDialog.h"
 #include "component/CatalogueDialogs.h"
 #include "component/CommentDialog.h"
+#include "component/ContentFacts.h"
 #include "component/VodView.h"
 #include "component/kit/MainView.h"
 #include "component/kit/VirtualKeyboardGbl.h"
@@ -80,10 +81,23 @@ VodView* VodViewDetail::parentView() const
 
 void VodViewDetail::content(std::shared_ptr<model::Content> value)
 {
-    if (content_ != value) {
-        content_ = std::move(value);
-        emit contentChanged();
+    if (content_ == value)
+        return;
+    if (content_)
+        disconnect(content_.get(), nullptr, this, nullptr);
+    content_ = std::move(value);
+    if (content_) {
+        // A reload may fill the same record again.
+        connect(content_.get(), &model::Content::prod_yearChanged, this, &VodViewDetail::showFacts);
+        connect(content_.get(), &model::Content::video_durationChanged, this, &VodViewDetail::showFacts);
     }
+    showFacts();
+    emit contentChanged();
+}
+
+void VodViewDetail::showFacts()
+{
+    facts(content_ ? contentFacts(content_->prod_year(), durationText(content_->video_duration())) : QString());
 }
 
 void VodViewDetail::init(const std::shared_ptr<model::Content>& item)
@@ -212,10 +226,8 @@ void VodViewDetail::sendComment(const QString& text)
 {
     if (!content_)
         return;
-    if (!customerLoggedIn()) {
-        openLoginDialog(*this);
+    if (!loggedInOrAsked(*this))
         return;
-    }
     const auto customer = core::UserActivity::getInstance().getCustomer();
     commentMessage()->show(false);
     post_
@@ -243,10 +255,8 @@ void VodViewDetail::like(int vote)
 {
     if (!content_)
         return;
-    if (!customerLoggedIn()) {
-        openLoginDialog(*this);
+    if (!loggedInOrAsked(*this))
         return;
-    }
     const auto customer = core::UserActivity::getInstance().getCustomer();
     like_
         .begin(vod().vodLike({{"content_id", content_->content_id()},
@@ -269,10 +279,8 @@ void VodViewDetail::like(int vote)
 
 void VodViewDetail::openCommentDialog()
 {
-    if (!customerLoggedIn()) {
-        openLoginDialog(*this);
+    if (!loggedInOrAsked(*this))
         return;
-    }
     auto* dialog = new CommentDialog(this);
     dialog->setSize(size());
     connect(dialog, &ui::Popup::closed, this, [this, dialog](bool commit, const QVariant& data) {
@@ -286,10 +294,8 @@ void VodViewDetail::openCommentDialog()
 
 void VodViewDetail::openBuyDialog()
 {
-    if (!customerLoggedIn()) {
-        openLoginDialog(*this);
+    if (!loggedInOrAsked(*this))
         return;
-    }
     auto* dialog = new BuyDialog(this);
     dialog->setSize(size());
     connect(dialog, &ui::Popup::closed, dialog, &QObject::deleteLater);
@@ -367,7 +373,7 @@ void VodViewDetail::toggleGalleryControls()
     btnBack()->show(shown);
 }
 
-QString VodViewDetail::durationText(int seconds) const
+QString VodViewDetail::durationText(int seconds)
 {
     if (seconds <= 0)
         return {};

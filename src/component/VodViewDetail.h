@@ -22,6 +22,8 @@ class VodViewDetail : public ui::Screen {
     QML_ELEMENT
     Q_PROPERTY(QObject* content READ contentObject NOTIFY contentChanged)
     ZELVO_PROPERTY(QString, relatedTitle)
+    /// The facts beside the likes under the title, "2019  ·  1 h 42 min", without the parts the content lacks.
+    ZELVO_PROPERTY(QString, facts)
     /// The crew block: {name, members: [{id, text}]} per crew category.
     ZELVO_PROPERTY(QVariantList, crew)
     /// The genre row: [{id, text}].
@@ -72,8 +74,8 @@ public:
     Q_INVOKABLE void searchByCrew(const QString& crewId);
     Q_INVOKABLE void searchByGenre(const QString& genreId);
     Q_INVOKABLE void toggleGalleryControls();
-    /// "Title 2019 · 1 h 42 min"-like facts under the title.
-    Q_INVOKABLE QString durationText(int seconds) const;
+    /// A length as the facts give it: "1 h 42 min", "42 min"; empty for none.
+    static QString durationText(int seconds);
 
 signals:
     void contentChanged();
@@ -83,6 +85,7 @@ signals:
 private:
     QObject* contentObject() const { return content_.get(); }
     void loaded();
+    void showFacts();
     void relatedLoaded();
     void build(const model::RecordList<model::CrewCategory>* crew, const model::RecordList<model::Genre>* genres,
                const model::RecordList<model::Photo>* photos);

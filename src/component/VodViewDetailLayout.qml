@@ -22,7 +22,7 @@ Item {
     PosterImage {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: Math.min(parent.height, parent.width * 0.6)
-        address: layout.shown ? layout.shown.thumbnail + "&w=" + Math.round(width / 2) : ""
+        address: layout.shown ? Pictures.sized(layout.shown.thumbnail, width / 2) : ""
         title: layout.shown ? layout.shown.title : ""
         opacity: 0.22
         radius: 0
@@ -67,7 +67,7 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: layout.wide ? 240 : layout.narrow ? 110 : 150
                     Layout.preferredHeight: Layout.preferredWidth * 1.5
-                    address: layout.shown ? layout.shown.thumbnail + "&w=" + Layout.preferredWidth : ""
+                    address: layout.shown ? Pictures.sized(layout.shown.thumbnail, Layout.preferredWidth) : ""
                     title: layout.shown ? layout.shown.title : ""
                 }
 
@@ -100,11 +100,10 @@ Item {
                         TextMetrics { id: factsLength; font: facts.font; text: facts.text }
                         Text {
                             id: facts
+                            objectName: "detailFacts"
                             width: Math.min(Math.ceil(factsLength.advanceWidth) + 1, parent.width)
                             wrapMode: Text.Wrap
-                            text: layout.shown ? [layout.shown.prod_year,
-                                                  layout.screen.durationText(layout.shown.video_duration)]
-                                                 .filter(part => part !== "").join("  ·  ") : ""
+                            text: layout.screen.facts
                             textFormat: Text.PlainText
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontSize
@@ -274,7 +273,7 @@ Item {
                             PosterImage {
                                 anchors.fill: parent
                                 anchors.margins: 1
-                                address: relatedItem.modelData.thumbnail !== "" ? relatedItem.modelData.thumbnail + "&w=150" : ""
+                                address: Pictures.sized(relatedItem.modelData.thumbnail, 150)
                                 title: relatedItem.modelData.title
                             }
                         }
@@ -324,7 +323,7 @@ Item {
                         PosterImage {
                             anchors.fill: parent
                             anchors.margins: 1
-                            address: photo.item.thumbnail !== "" ? photo.item.thumbnail + "&w=150" : ""
+                            address: Pictures.sized(photo.item.thumbnail, 150)
                         }
                         TapHandler { onTapped: layout.screen.photoListFrame.select(photo.index) }
                     }

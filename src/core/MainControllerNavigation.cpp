@@ -178,7 +178,7 @@ void MainController::openVodDetail(const model::Content& content)
         item->content_type("content");
         item->content_id(content.content_id());
         item->channel_id(content.channel_id());
-        catalogue->vodDetail(std::move(item));
+        catalogue->vodDetail(item);
         catalogue->prevState("closeState");
     }
 }
@@ -190,7 +190,7 @@ void MainController::openChannelDetail(const model::Channel& channel)
         auto item = model::make<model::Content>();
         item->content_type("channel");
         item->content_id(channel.channel_id());
-        catalogue->vodDetail(std::move(item));
+        catalogue->vodDetail(item);
         catalogue->prevState("closeState");
     }
 }

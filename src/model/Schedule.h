@@ -24,6 +24,14 @@ class Schedule : public Record {
     ZELVO_FIELD(QString, schedule_date, "")
     ZELVO_FIELD(int, status, 0)
     ZELVO_LIST(Schedule, scheduleList, "schedule_list", CreatedEmpty)
+public:
+    /// When the entry runs, "06:00 – 07:00"; its start alone where it gives no end.
+    Q_INVOKABLE QString timeSpan() const
+    {
+        return end_time_text().isEmpty() ? start_time_text() : start_time_text() + " – " + end_time_text();
+    }
+    /// What a record of the day list shows: its date, or its programme where it has none.
+    Q_INVOKABLE QString label() const { return schedule_date().isEmpty() ? program_name() : schedule_date(); }
 };
 
 } // namespace model

@@ -1,6 +1,7 @@
 #include "Parsed.h"
 #include "model/Apps.h"
 #include "model/Content.h"
+#include "model/Schedule.h"
 #include "support/Testing.h"
 
 #include <QSignalSpy>
@@ -78,6 +79,15 @@ TEST(Record, ProgrammeWithoutAStatusIsPaidForWhenItHasAPrice)
     for (const char* free : {R"({"price": "0"})", R"({"price": -3})", R"({"price": "letters"})", "{}"})
         EXPECT_EQ(build<model::Program>(free)->payment_status(), "Free") << free;
     EXPECT_EQ(build<model::Program>(R"({"price": 5, "payment_status": ""})")->payment_status(), "");
+}
+
+TEST(Record, AScheduleEntryShowsItsSpanAndARecordItsDateOrProgramme)
+{
+    EXPECT_EQ(build<model::Schedule>(R"({"start_time_text": "06:00", "end_time_text": "07:00"})")->timeSpan(),
+              "06:00 – 07:00");
+    EXPECT_EQ(build<model::Schedule>(R"({"start_time_text": "06:00"})")->timeSpan(), "06:00");
+    EXPECT_EQ(build<model::Schedule>(R"({"schedule_date": "Mon 3", "program_name": "N"})")->label(), "Mon 3");
+    EXPECT_EQ(build<model::Schedule>(R"({"program_name": "N"})")->label(), "N");
 }
 
 TEST(Record, BuildsNestedListsAndChildren)

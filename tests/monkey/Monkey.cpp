@@ -27,7 +27,7 @@ bool takesTaps(const QQuickItem* item)
 {
     if (item->acceptedMouseButtons() & Qt::LeftButton || item->acceptTouchEvents())
         return true;
-    const auto children = item->children();
+    const auto& children = item->children();
     return std::ranges::any_of(children, [](const QObject* child) { return child->inherits("QQuickPointerHandler"); });
 }
 

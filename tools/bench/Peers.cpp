@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <signal.h>
 #include <sys/prctl.h>
@@ -14,12 +12,6 @@
 namespace bench {
 
 namespace {
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
 
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
 {
@@ -124,7 +116,7 @@ bool LivePeers::start()
 
 QString LivePeers::url() const
 {
-    return QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port_);
+    return nginx_.url("live");
 }
 
 QString LivePeers::clip() const
@@ -179,46 +171,8 @@ bool LivePeers::startSound()
 
 bool LivePeers::startNginx()
 {
-    port_ = freePort();
-    QFile conf(folder_.filePath("nginx.conf"));
-    if (port_ == 0 || !conf.open(QIODevice::WriteOnly))
-        return false;
-    conf.write(QStringLiteral(R"(load_module /usr/lib/nginx/modules/ngx_rtmp_module.so;
-daemon off;
-master_process off;
-worker_processes 1;
-error_log %1/error.log warn;
-pid %1/nginx.pid;
-events { worker_connections 64; }
-rtmp {
-    server {
-        listen 127.0.0.1:%2;
-        chunk_size 4096;
-        application live { live on; }
-    }
-}
-)")
-                   .arg(folder_.path())
-                   .arg(port_)
-                   .toUtf8());
-    conf.close();
-    if (!nginx_.start("nginx", {"-p", folder_.path(), "-e", folder_.filePath("error.log"), "-c", conf.fileName()},
-                      environment_)) {
-        error_ = "nginx did not start";
-        return false;
-    }
-    QTcpSocket probe;
-    if (!waitFor(
-            [&] {
-                probe.abort();
-                probe.connectToHost(QHostAddress::LocalHost, port_);
-                return probe.waitForConnected(100);
-            },
-            std::chrono::seconds(10))) {
-        error_ = "nginx did not listen";
-        return false;
-    }
-    return true;
+    error_ = nginx_.start("        chunk_size 4096;\n        application live { live on; }");
+    return error_.isEmpty();
 }
 
 bool LivePeers::startFeed()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/nginx/Nginx.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -50,7 +52,6 @@ public:
     QProcessEnvironment environment() const { return environment_; }
     QString url() const;
     QString clip() const;
-    quint16 port() const { return port_; }
 
 private:
     bool startNginx();
@@ -58,8 +59,8 @@ private:
 
     QTemporaryDir folder_;
     QProcessEnvironment environment_;
-    quint16 port_ = 0;
-    Child display_, sound_, nginx_, feed_, pipFeed_;
+    support::Nginx nginx_;
+    Child display_, sound_, feed_, pipFeed_;
     QString error_;
 };
 

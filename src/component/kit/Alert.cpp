@@ -2,10 +2,7 @@
 
 namespace component {
 
-Alert::Alert(QObject* owner) : MessageBox(owner)
-{
-    connect(&timeout_, &base::Timer::ticked, this, &Alert::timedOut);
-}
+Alert::Alert(QObject* owner) : MessageBox(owner) {}
 
 void Alert::open(QQuickItem* owner, bool modal)
 {
@@ -17,14 +14,6 @@ void Alert::close(bool commit, const QVariant& data)
 {
     timeout_.stop();
     MessageBox::close(commit, data);
-}
-
-void Alert::timedOut()
-{
-    if (btnQuitFrame()->visible() || btnClose()->visible())
-        return;
-    message(qtTrId("progresstimeout"));
-    btnClose()->show(true);
 }
 
 } // namespace component

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "component/kit/MessageBox.h"
-#include "platform/base/Timer.h"
+#include "platform/ui/BoxTimeout.h"
 
 namespace component {
 
-/// The shared message box. Every opening starts a 20-second time-out: a box that still offers no way out then says
-/// "progresstimeout" and shows its close button, which ends the wait for an answer that never comes.
+/// The shared message box. Its wait for an answer has the limit of a `ui::BoxTimeout`, after which it says
+/// "progresstimeout".
 class Alert : public component::MessageBox {
     Q_OBJECT
     QML_ELEMENT
 public:
-    static constexpr base::Milliseconds progressTimeout = 20s;
+    static constexpr base::Milliseconds progressTimeout = ui::BoxTimeout::Length;
 
     explicit Alert(QObject* owner = nullptr);
 
@@ -19,9 +19,7 @@ public:
     void close(bool commit = false, const QVariant& data = {}) override;
 
 private:
-    void timedOut();
-
-    base::Timer timeout_{progressTimeout, base::Timer::Once};
+    ui::BoxTimeout timeout_{*btnClose(), *btnQuitFrame(), [this] { message(qtTrId("progresstimeout")); }};
 };
 
 } // namespace component

@@ -10,7 +10,7 @@ ListRow {
 
     PosterImage {
         anchors.fill: parent
-        address: row.item.thumbnail !== "" ? row.item.thumbnail + "&w=" + Math.round(row.width) : ""
+        address: Pictures.sized(row.item.thumbnail, row.width)
         whole: true
     }
 }

@@ -24,7 +24,7 @@ Item {
         y: Theme.spacing
         width: row.pictureWidth
         height: row.pictureWidth * 1.5
-        address: row.screen.searchPictureAddress(row.item.thumbnail, row.pictureWidth)
+        address: Pictures.sized(row.item.thumbnail, row.pictureWidth)
         title: row.item.title
         fallback: "qrc:/assets/apps48.png"
         TapHandler { onTapped: row.screen.openSearchResult(row.index) }

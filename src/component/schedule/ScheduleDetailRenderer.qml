@@ -23,8 +23,7 @@ Item {
         rowSpacing: 0
         Text {
             id: time
-            text: row.item.end_time_text !== "" ? row.item.start_time_text + " – " + row.item.end_time_text
-                                                : row.item.start_time_text
+            text: row.item.timeSpan()
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall

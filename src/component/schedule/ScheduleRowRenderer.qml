@@ -35,7 +35,7 @@ Item {
         id: label
         anchors { fill: parent; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacing }
         verticalAlignment: Text.AlignVCenter
-        text: row.item.schedule_date !== "" ? row.item.schedule_date : row.item.program_name
+        text: row.item.label()
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.family: Theme.fontFamily

@@ -5,11 +5,11 @@
 namespace ui {
 
 TimeoutBox::TimeoutBox(QObject* owner, std::function<QString()> timedOutText)
-    : Popup(owner), timedOutText_(std::move(timedOutText))
+    : Popup(owner), timeOut_(*btnClose(), *btnQuitFrame(),
+                             [this, timedOutText = std::move(timedOutText)] { message()->text(timedOutText()); })
 {
     btnClose()->show(false);
     btnQuitFrame()->show(false);
-    connect(&timeOut_, &base::Timer::ticked, this, &TimeoutBox::timedOut);
     connect(btnClose(), &ui::Button::clicked, this, [this] { close(true); });
     connect(btnOkQuit(), &ui::Button::clicked, this, [] { Exit::quit(); });
     connect(btnCancelQuit(), &ui::Button::clicked, this, [this] {
@@ -28,14 +28,6 @@ void TimeoutBox::close(bool commit, const QVariant& data)
 {
     timeOut_.stop();
     Popup::close(commit, data);
-}
-
-void TimeoutBox::timedOut()
-{
-    if (btnClose()->visible() || btnQuitFrame()->visible())
-        return;
-    message()->text(timedOutText_());
-    btnClose()->show(true);
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "component/VodView.h"
 #include "CatalogueStage.h"
+#include "component/Pictures.h"
 #include "component/Poster.h"
 #include "platform/ui/Translations.h"
 #include "services/VodServices.h"
@@ -98,13 +99,17 @@ TEST_F(Catalogue, OpensOnNewVideosAndShowsACategoryOrOneOfItsChannels)
         browser.contentListMessage()->text().startsWith(category->category_name() + " : " + channel->alias()));
 }
 
-TEST_F(Catalogue, TileSizesFollowTheListWidth)
+TEST_F(Catalogue, TileAndPictureSizesFollowTheListWidth)
 {
     EXPECT_TRUE(browser.prevState().isEmpty()) << "no state was left yet";
     EXPECT_EQ(VodView::tileSize(0), QSize(200, 300));
     EXPECT_EQ(VodView::tileSize(1000), QSize(333, 499));
     EXPECT_EQ(VodView::tileSize(1001), QSize(166, 249));
     EXPECT_EQ(browser.posterAddress("p?id=a.jpg", 333), "p?id=a.jpg&w=311");
+    // A picture is asked at its shown width, and not at all before it has one.
+    EXPECT_EQ(component::Pictures::sized("p?id=a.jpg", 149.6), "p?id=a.jpg&w=150");
+    EXPECT_EQ(component::Pictures::sized("p?id=a.jpg", 0), "");
+    EXPECT_EQ(component::Pictures::sized("", 150), "");
     EXPECT_EQ(browser.searchPictureWidth(1100), 333);
     EXPECT_EQ(browser.searchPictureWidth(1101), 166);
 }

@@ -28,7 +28,7 @@ protected:
 class Keys : public testing::Test {
 protected:
     /// A watch that writes its name and the key down at each press, and prevents the keys in `taken`.
-    std::unique_ptr<HardwareKeys> watch(const QString& name, QList<HardwareKeys::Key> taken = {})
+    std::unique_ptr<HardwareKeys> watch(const QString& name, const QList<HardwareKeys::Key>& taken = {})
     {
         return std::make_unique<HardwareKeys>(nullptr, [this, name, taken](HardwareKeys::Key key) {
             seen.append(name + ":" + QString::number(int(key)));

@@ -6,6 +6,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 namespace support {
 
 Nginx::~Nginx()
@@ -52,6 +55,8 @@ rtmp {
     conf.close();
 
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    // It ends with this process, even when this process dies.
+    process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     process_.start("nginx", {"-p", folder_.path(), "-e", path("error.log"), "-c", conf.fileName()});
     QTcpSocket probe;
     const bool listening = eventually(

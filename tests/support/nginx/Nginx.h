@@ -6,8 +6,8 @@
 
 namespace support {
 
-/// nginx with its RTMP module on a free loopback port, in a folder of its own. It ends with its owner, killed by
-/// its own pid.
+/// nginx with its RTMP module on a free loopback port, in a folder of its own, for the tests and the bench. It ends
+/// with its owner, killed by its own pid, or with the process that started it.
 class Nginx {
 public:
     Nginx() = default;
