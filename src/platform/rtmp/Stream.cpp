@@ -106,8 +106,11 @@ void Stream::play(const QString& name, double start)
             role_ = Role::Playing;
             started_ = paused_ = seeking_ = filled_ = unpublished_ = ended_ = endReported_ = false;
             endInfo_ = {};
-            if (sink_)
+            if (sink_) {
                 sink_->flush();
+                // A play starts unpaused, whatever the stream that had the sink before left it in.
+                sink_->resume();
+            }
             connection_->send(userControlMessage(UserControl::SetBufferLength, id_, quint32(bufferTime_ * 1000)));
             command("play", {name, start});
         },
