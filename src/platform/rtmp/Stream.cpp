@@ -117,8 +117,11 @@ void Stream::play(const QString& name, double start)
             phase_ = Phase::Starting;
             paused_ = unpublished_ = recorded_ = false;
             endInfo_ = {};
-            if (sink_)
+            if (sink_) {
                 sink_->flush();
+                // A play starts unpaused, whatever the stream that had the sink before left it in.
+                sink_->resume();
+            }
             connection_->playing(this);
             connection_->send(userControlMessage(UserControl::SetBufferLength, id_, quint32(bufferTime_ * 1000)));
             // nginx sends no codec configuration after a start position, which leaves nothing decodable: a
