@@ -129,6 +129,7 @@ void Stream::play(const QString& name, double start)
             startAt_.reset();
             if (start > 0)
                 startAt_ = quint32(start * 1000);
+            heldTime_ = startAt_;
             command("play", {name, start > 0 ? -2.0 : start});
         },
         [this, name] { notify("error", "NetStream.Play.StreamNotFound", unavailableReason_ + ": " + name); });
@@ -173,6 +174,7 @@ void Stream::askSeek(quint32 milliseconds)
 {
     phase_ = Phase::Seeking;
     seekAsked_ = base::Clock::current().elapsed();
+    heldTime_ = milliseconds;
     if (paused_)
         pausedAt_ = milliseconds;
     endInfo_ = {};
@@ -271,6 +273,8 @@ void Stream::onData(const QString& name, DataHandler handler)
 
 double Stream::time() const
 {
+    if (heldTime_)
+        return double(*heldTime_) / 1000;
     if (sink_)
         return double(sink_->position().count()) / 1000;
     return double(lastTimestamp_) / 1000;
@@ -315,6 +319,7 @@ void Stream::handle(const Message& message)
         }
         if (const auto start = std::exchange(startAt_, std::nullopt); start && recorded_)
             return askSeek(*start);
+        heldTime_.reset();
     }
     lastTimestamp_ = message.timestamp;
     const QPointer<Stream> alive(this);

@@ -63,7 +63,8 @@ public:
     bool isPaused() const { return paused_; }
     /// Asked to play, and neither closed nor ended on the connection since.
     bool isPlaying() const { return state_ == State::Ready && role_ == Role::Playing; }
-    /// The stream time of what plays now, in seconds.
+    /// The stream time of what plays now, in seconds; while a seek or a start position waits for its media, that
+    /// position.
     double time() const;
     /// Seconds of media held by the sink.
     double bufferLength() const;
@@ -148,6 +149,8 @@ private:
     base::Milliseconds seekAsked_{};
     /// Where a recording is to start, until its media begins to come.
     std::optional<quint32> startAt_;
+    /// What `time` says until media comes from a seek or a start position: the sink knows no time before.
+    std::optional<quint32> heldTime_;
     /// Where a paused stream resumes: where it paused, or where it was sought to since.
     quint32 pausedAt_ = 0;
     amf::Value endInfo_;

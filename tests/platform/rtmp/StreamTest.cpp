@@ -165,6 +165,7 @@ TEST_F(StreamOnLine, ASeekDropsWhatCameBeforeItUntilTheServerAnswersOrFallsSilen
         ASSERT_EVENTUALLY(received.frames.size() == 1) << what;
 
         stream->seek(20);
+        EXPECT_EQ(stream->time(), 20) << "until media comes, the time is where it goes: " << what;
         const auto before = connection.bytesReceived();
         server.video(stream->id(), 1040); // on its way before the seek
         if (answer) {
