@@ -124,9 +124,12 @@ protected:
         publishers.clear();
         const QString failure = nginx.start("        application live { live on; }", nginx.port());
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        // The main player starts at the second resolution, the window at the first.
+        // The main player starts at the second resolution, the window at the first; the first channel has its
+        // third and the stream that bridges a switch too.
         for (const ChannelLook* channel : {&First, &Second})
-            for (const char* resolution : {"360", "480"}) {
+            for (const char* resolution : {"360", "480", "720", "bridge-360"}) {
+                if (channel == &Second && QByteArrayView(resolution) != "360" && QByteArrayView(resolution) != "480")
+                    continue;
                 const QString name = QStringLiteral("channel-%1-%2").arg(channel->id, resolution);
                 publishers.push_back(std::make_unique<Publisher>(clip(*channel), nginx.url("live/" + name)));
                 ASSERT_NO_FATAL_FAILURE(waitUntilLive(name));
@@ -284,6 +287,25 @@ TEST_P(PlayerJourney, APauseEndsWithThePictureInPictureSwitchAndAfterAStopTheSwi
     tapIn("pipComponent", "btnSwitch");
     expectPlaying(First, "the window's channel after a stop");
     EXPECT_FALSE(showing("pipComponent"));
+}
+
+TEST_P(PlayerJourney, AResolutionChosenWhilePausedPlays)
+{
+    startClient();
+    chooseInMenu(0, "btnPlay");
+    expectPlaying(First, "the first channel");
+    tap("mainPlayer");
+    tapOnBar("btnPause");
+    expectPaused();
+
+    tapOnBar("btnSetting");
+    tapIn("settingComponent", "res2");
+    media::PlayerView& player = *view().playerView();
+    // The bridging stream takes over for a moment, then the chosen resolution's own stream plays.
+    ASSERT_TRUE(support::eventually(
+        [&] { return player.resListIdx() == 2 && !player.bridgeStream() && player.mainStream(); }, 20s));
+    tap("mainPlayer"); // the panel makes way
+    expectPlaying(First, "the chosen resolution");
 }
 
 TEST_P(PlayerJourney, PlayAfterAPauseConnectsAgainWhenTheServerWentAndCameBack)
