@@ -254,8 +254,17 @@ void VideoListExt::subscribeVodDialog(int type)
                 dialog->message("Please Enter Your Credentials");
             })
         .on(&customers, &services::CustomerServices::fault, [this] {
-            if (kit::MainView* main = kit::mainControllerView(this))
+            if (kit::MainView* main = kit::mainControllerView(this)) {
+                // The bar waits only while the box says so: the next request may well go through.
                 main->playerControl().enabled(false);
+                connect(
+                    alert_, &ui::Popup::closed, this,
+                    [this] {
+                        if (kit::MainView* shown = kit::mainControllerView(this))
+                            shown->playerControl().enabled(true);
+                    },
+                    Qt::SingleShotConnection);
+            }
             alert_->message(qtTrId("httprequesterror"));
             alert_->open(this, false);
             alert_->btnClose()->show(true);

@@ -61,7 +61,9 @@ public:
     component::AlertDialog& alertDialog() const { return *alertDialog_; }
     /// The application record current when the controller started.
     const std::shared_ptr<model::Apps>& apps() const { return apps_; }
-    /// Whether the subscription gate is between its start and its pass.
+    /// Whether the subscription gate is between its start and its pass, or nobody is logged in since a logout.
+    /// While it holds nothing plays, whichever way the play comes: the bar, a menu, the catalogue, a launch link,
+    /// the remote control or the picture-in-picture window.
     bool gateHolds() const { return gateHolds_; }
 
     // Start, keys, launch links and quit.
@@ -139,6 +141,10 @@ private:
     void playLaunchLink(const QStringList& arguments);
 
     // Gate
+    /// Whether the service charges for playback, so that the gate runs.
+    bool charges() const;
+    /// The gate's rule for every play: true, and the play is dropped, while the gate holds.
+    bool playHeld() const;
     void forceLogin();
     void openLoginDialog();
     void onLoginSuccess();

@@ -230,6 +230,8 @@ void MainController::onPlayerPlaying(const QVariantMap& message)
 void MainController::play(std::shared_ptr<model::Channel> channel, std::shared_ptr<model::Program> program,
                           int playListIdx, double seekTime)
 {
+    if (playHeld())
+        return;
     UserActivity& store = UserActivity::getInstance();
     if (!channel) {
         if ((channel = store.getLastViewed())) {
@@ -310,6 +312,8 @@ void MainController::handOver(const media::StreamItem& lookup, std::shared_ptr<m
 void MainController::playPip(const std::shared_ptr<model::Channel>& channel,
                              const std::shared_ptr<model::Program>& program, int playListIdx, double seekTime)
 {
+    if (playHeld())
+        return;
     pipLookup_ = std::make_unique<media::StreamItem>();
     media::StreamItem& lookup = *pipLookup_;
     lookup.channel = channel;
@@ -462,9 +466,6 @@ void MainController::seekBarChangeEnd(int seconds)
 
 void MainController::remotePlay(const QVariantMap& message, bool pictureInPicture)
 {
-    // While the gate holds nothing plays, from here either.
-    if (gateHolds_)
-        return;
     const auto record = [&message]<class T>(const char* key) {
         const auto source = json::parse(QJsonDocument::fromVariant(message.value(key)).toJson());
         return source && source->is_object() ? model::make<T>(&*source) : model::make<T>();

@@ -1,6 +1,7 @@
 #include "component/VideoListExt.h"
 #include "CatalogueStage.h"
 #include "component/account/AccountHandOver.h"
+#include "component/kit/Alert.h"
 #include "services/CustomerServices.h"
 #include "services/ProductServices.h"
 #include "support/ManualClock.h"
@@ -209,6 +210,31 @@ TEST_F(ProductList, FreeAndBoughtVideosPlayAtOnceAndPaidOnesAfterThePurchase)
     EXPECT_TRUE(list.isSubscribed());
     list.play();
     EXPECT_EQ(main.plays().size(), 4);
+}
+
+TEST_F(ProductList, AFailedProviderRequestHoldsTheBarOnlyUntilItsBoxCloses)
+{
+    open();
+    holding({});
+    choose(first(true));
+    servers.http().setFault("/api106/purchase/provider", {demo::Fault::Failing});
+    list.play();
+    stage.tap("btnOkSubscribe");
+    auto* box = list.findChild<component::Alert*>();
+    ASSERT_TRUE(box);
+    ASSERT_EVENTUALLY(box->isOpen() && box->message() == qtTrId("httprequesterror"));
+    EXPECT_FALSE(main.bar()->enabled());
+
+    // The server is back; the next attempt goes through, with the bar working again meanwhile.
+    servers.http().setFault("/api106/purchase/provider", {});
+    stage.settle();
+    stage.tap(support::Stage::find("btnClose", *box));
+    EXPECT_FALSE(box->isOpen());
+    EXPECT_TRUE(main.bar()->enabled());
+    list.play();
+    stage.tap("btnOkSubscribe");
+    ASSERT_EVENTUALLY(vodtest::FakeVideoPurchase::made == 1);
+    EXPECT_TRUE(main.bar()->enabled());
 }
 
 TEST_F(ProductList, SearchesAndShares)
