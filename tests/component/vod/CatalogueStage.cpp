@@ -23,6 +23,16 @@ void logInThroughService(const std::function<void()>& done)
 
 } // namespace
 
+QList<model::Comment*> commentsShown(const ui::ListControl& list)
+{
+    QList<model::Comment*> comments;
+    const QAbstractItemModel* model = list.model();
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        comments.push_back(
+            qobject_cast<model::Comment*>(model->data(model->index(row, 0), Qt::UserRole).value<QObject*>()));
+    return comments;
+}
+
 FakeLoginDialog::FakeLoginDialog(QObject* owner) : ui::Popup(owner)
 {
     connect(btnFakeLogin(), &ui::Button::clicked, this, [this] { logInThroughService([this] { close(true); }); });
@@ -34,7 +44,7 @@ FakeVideoPurchase::FakeVideoPurchase(QObject* owner) : PurchaseDialog(owner)
     connect(btnFakePay(), &ui::Button::clicked, this, &FakeVideoPurchase::OnDialogSubscriptionSucceed);
 }
 
-CatalogueTest::CatalogueTest()
+CatalogueTest::CatalogueTest(QSize size) : stage(size)
 {
     // The client starts in the saved language, English on a first run.
     ui::useLanguage("en_US");
