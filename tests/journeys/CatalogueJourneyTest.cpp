@@ -447,9 +447,11 @@ TEST_P(CatalogueJourney, ASlowCommentStaysWithItsVideoAndALateListKeepsIt)
     ASSERT_EVENTUALLY(servers.http().receivedAt(save).size() == 1);
     tap("product1");
     answered(list, 2);
+    QSignalSpy commented(&services::ProductServices::getInstance(),
+                         &services::ProductServices::HTTPAddCommentCompleted);
     servers.http().release(save);
     servers.http().setFault(save, {});
-    answered(save);
+    ASSERT_EVENTUALLY(commented.size() == 1) << "the server has answered";
     EXPECT_FALSE(commentsIn(*videoList()->commentList()).contains("On the first one"))
         << commentsIn(*videoList()->commentList()).join('|').toStdString();
     tap("product0");
