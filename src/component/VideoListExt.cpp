@@ -165,12 +165,16 @@ void VideoListExt::choose(int index)
     isSubscribed(bought());
     likeButton()->selected(content_->is_liked() == "1");
     commentMessage()->show(true);
-    commentMessage()->text("Loading comment...");
+    const QString loading = "Loading comment...";
+    commentMessage()->text(loading);
     comments_.begin(products().getCommentList({{"product_id", content_->content_id()}}))
-        .on(&products(), &services::ProductServices::HTTPCommentListCompleted, [this] {
+        .on(&products(), &services::ProductServices::HTTPCommentListCompleted, [this, loading] {
             shownComments_.arrived(products().commentList()->items());
-            commentMessage()->text({});
-            commentMessage()->show(false);
+            // What the viewer was told meanwhile, such as to log in first, stays.
+            if (commentMessage()->text() == loading) {
+                commentMessage()->text({});
+                commentMessage()->show(false);
+            }
         });
 }
 

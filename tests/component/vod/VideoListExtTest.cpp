@@ -121,10 +121,18 @@ TEST_F(ProductList, OpensAListOfTwentyAndPagesOnADragPastItsEnd)
 TEST_F(ProductList, CommentsAndLikesNeedALoginAndRefusalsAreNotShownAsMade)
 {
     open();
+    // A like tapped while the comments are on their way: what it says stays once they arrive.
+    servers.http().setFault("/api303/product/comment_list", {demo::Fault::Held, {}, {}});
     choose(0);
-    EXPECT_EVENTUALLY(list.commentMessage()->text().isEmpty());
+    ASSERT_EVENTUALLY(servers.http().receivedAt("product/comment_list").size() == 1);
     stage.tap("likeButton");
     EXPECT_EQ(list.commentMessage()->text(), "Please login first");
+    QSignalSpy arrived(&ProductServices::getInstance(), &ProductServices::HTTPCommentListCompleted);
+    servers.http().release("/api303/product/comment_list");
+    servers.http().setFault("/api303/product/comment_list", {});
+    ASSERT_EVENTUALLY(arrived.size() == 1);
+    EXPECT_EQ(list.commentMessage()->text(), "Please login first");
+    EXPECT_TRUE(list.commentMessage()->visible());
     EXPECT_TRUE(servers.http().receivedAt("product/like_save").empty());
 
     logIn();
