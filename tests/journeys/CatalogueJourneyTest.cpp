@@ -10,6 +10,7 @@
 #include "platform/storage/Paths.h"
 #include "services/ProductServices.h"
 #include "services/VodServices.h"
+#include "support/Placement.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -90,17 +91,20 @@ protected:
     void bringIntoView(QQuickItem* item)
     {
         ASSERT_TRUE(item);
-        for (QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
-            auto* content = at->property("contentItem").value<QQuickItem*>();
-            const double height = at->property("contentHeight").toDouble();
-            if (!content || !at->inherits("QQuickFlickable") || height <= at->height() ||
-                at->property("contentWidth").toDouble() > at->width() + 1)
-                continue;
-            const QPointF place = item->mapToItem(content, QPointF(0, item->height()));
-            at->setProperty("contentY", std::clamp(place.y() - at->height() + 20, 0.0, height - at->height()));
-            stage.settle();
-            return;
-        }
+        support::scrollIntoView(*item);
+        stage.settle();
+    }
+
+    /// Logs in on the catalogue's own small dialog.
+    void logInFromTheCatalogue(const demo::DemoAccount& viewer)
+    {
+        tap("loginBtn");
+        tap("email");
+        stage.type(viewer.email);
+        tap("password");
+        stage.type(viewer.password);
+        tap("btnLogin");
+        ASSERT_EVENTUALLY(browser()->logoutBtn()->visible());
     }
 
     /// The Send of the product list's comment field. The main view's catalogue button still lies over it in the
@@ -175,13 +179,7 @@ TEST_P(CatalogueJourney, BrowsesSearchesBuysATitleWithThePasswordWatchesItAndSee
     const auto title = detail->content();
 
     // The catalogue's own login: the small dialog, then the greeting with the viewer's name.
-    tap("loginBtn");
-    tap("email");
-    stage.type(viewer.email);
-    tap("password");
-    stage.type(viewer.password);
-    tap("btnLogin");
-    ASSERT_EVENTUALLY(browser()->logoutBtn()->visible());
+    logInFromTheCatalogue(viewer);
     EXPECT_EQ(browser()->loginMessage()->text(), qtTrId("vod_greeting").arg("Maya Lindqvist"));
 
     // The purchase with the account's password, which nothing on the screens leads to but the controller offers.
@@ -345,13 +343,7 @@ TEST_P(CatalogueJourney, ACommentSentAfterThePanelBesideTheVideoLoadedAnotherTit
     const auto viewer = demo::Servers::demoAccounts().at(0);
     startClient();
     tap("btnVodView");
-    tap("loginBtn");
-    tap("email");
-    stage.type(viewer.email);
-    tap("password");
-    stage.type(viewer.password);
-    tap("btnLogin");
-    ASSERT_EVENTUALLY(browser()->logoutBtn()->visible());
+    logInFromTheCatalogue(viewer);
 
     // A title of the catalogue plays; the panel beside the video shows its page.
     tapIn("tile0", "poster");

@@ -2,6 +2,7 @@
 
 #include "component/billing/AlertSubscribe.h"
 #include "platform/ui/Translations.h"
+#include "support/Placement.h"
 
 namespace vodtest {
 namespace {
@@ -77,18 +78,8 @@ void CatalogueTest::bringIntoView(const QString& name)
     stage.settle();
     QQuickItem* item = stage.find(name);
     ASSERT_TRUE(item) << name.toStdString();
-    for (QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
-        // A vertical Flickable, found by its properties.
-        auto* content = at->property("contentItem").value<QQuickItem*>();
-        const double height = at->property("contentHeight").toDouble();
-        if (!content || !at->inherits("QQuickFlickable") || height <= at->height() ||
-            at->property("contentWidth").toDouble() > at->width() + 1)
-            continue;
-        const QPointF place = item->mapToItem(content, QPointF(0, item->height()));
-        at->setProperty("contentY", std::clamp(place.y() - at->height() + 20, 0.0, height - at->height()));
-        stage.settle();
-        return;
-    }
+    support::scrollIntoView(*item);
+    stage.settle();
 }
 
 void CatalogueTest::logIn()
