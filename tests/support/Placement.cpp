@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+
 namespace support {
 namespace {
 
@@ -42,6 +44,21 @@ QStringList misplacedControls(QQuickWindow& window)
     QStringList misplaced;
     collect(*window.contentItem(), QRectF(QPointF(), window.size()), misplaced);
     return misplaced;
+}
+
+void scrollIntoView(QQuickItem& item)
+{
+    for (QQuickItem* at = item.parentItem(); at; at = at->parentItem()) {
+        // A vertical Flickable, found by its properties.
+        auto* content = at->property("contentItem").value<QQuickItem*>();
+        const double height = at->property("contentHeight").toDouble();
+        if (!content || !at->inherits("QQuickFlickable") || height <= at->height() ||
+            at->property("contentWidth").toDouble() > at->width() + 1)
+            continue;
+        const QPointF place = item.mapToItem(content, QPointF(0, item.height()));
+        at->setProperty("contentY", std::clamp(place.y() - at->height() + 20, 0.0, height - at->height()));
+        return;
+    }
 }
 
 } // namespace support
