@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <bit>
+
 namespace rtmp::amf {
 
 /// The bytes of one message as its decoders read them: once a read fails, every later read fails too.
