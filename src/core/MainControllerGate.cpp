@@ -263,7 +263,8 @@ void MainController::doLogout()
         gateHolds_ = charges();
         subscriptionWait_.cancel();
         stop();
-        target_.pipView()->stop();
+        // The window goes with its stream: a stopped one would keep its last picture on the screen.
+        pipClose();
         openLoginDialog();
     }
 }

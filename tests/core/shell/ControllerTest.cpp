@@ -599,6 +599,7 @@ TEST_F(LoginGateTest, AForcedLoginRunsTheGateAgainAndTheAccountPagesLogoutAsksAt
     controller().play(channelRecord("101"));
     controller().doLogout();
     EXPECT_FALSE(pip().connection()->isConnected());
+    EXPECT_FALSE(view().pipComponent()->visible()) << "no stopped window keeps its last picture";
     EXPECT_FALSE(core::UserActivity::getInstance().getMirunUserFields().is_null());
     EXPECT_FALSE(core::UserActivity::getInstance().getCustomer());
     EXPECT_FALSE(services::CustomerServices::getInstance().customer());
