@@ -2,16 +2,21 @@
 
 #include "util/ImageUtil.h"
 
+#include <QBuffer>
 #include <QImageReader>
 
 namespace component {
 namespace {
 
-/// A cached file that holds no picture, such as a server's error page, leaves the placeholder. Only its header is
+/// A file or bytes that hold no picture, such as a server's error page, leave the placeholder. Only the header is
 /// read here: the picture is decoded off the UI thread where it shows.
-bool holdsPicture(const QUrl& file)
+bool holdsPicture(const QUrl& source, const QByteArray& bytes)
 {
-    return !file.isLocalFile() || QImageReader(file.toLocalFile()).canRead();
+    if (source.isLocalFile())
+        return QImageReader(source.toLocalFile()).canRead();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return QImageReader(&buffer).canRead();
 }
 
 } // namespace
@@ -28,13 +33,15 @@ void Poster::setAddress(const QString& address)
         return;
     auto* fetch = new util::ImageUtil(this);
     fetch_ = fetch;
-    connect(fetch, &util::ImageUtil::imageFileCompleted, this, [this, fetch](const util::ImageUtilEvent& event) {
-        if (const QUrl file(event.path); holdsPicture(file))
-            source(file);
+    // One answer ends the fetch, a picture or none: an empty answer or a full disk is not asked again.
+    const auto show = [this, fetch, address](const util::ImageUtilEvent& event) {
+        if (const QUrl shown = util::ImageUtil::shownSource(address, event);
+            !shown.isEmpty() && holdsPicture(shown, event.bytes))
+            source(shown);
         fetch->deleteLater();
-    });
-    // A download is written to the cache before it is reported; the second ask answers with that file.
-    connect(fetch, &util::ImageUtil::imageUrlCompleted, fetch, [fetch, address] { fetch->getImageFromUrl(address); });
+    };
+    connect(fetch, &util::ImageUtil::imageFileCompleted, this, show);
+    connect(fetch, &util::ImageUtil::imageUrlCompleted, this, show);
     fetch->getImageFromUrl(address);
 }
 

@@ -25,7 +25,8 @@ class Poster : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
-    /// The cached file, or empty while it is fetched, when it cannot be, or without an address.
+    /// The cached file, or the downloaded bytes when the cache cannot keep them; empty while it is fetched, when it
+    /// cannot be or holds no picture, and without an address.
     ZELVO_PROPERTY(QUrl, source)
 public:
     using QObject::QObject;

@@ -57,13 +57,10 @@ bool holds(const json::Value& params, const QString& contentId)
 VideoListExt::VideoListExt(QQuickItem* parent) : ui::Screen(parent), alert_(new Alert(this))
 {
     tileClick_.setOn(true);
-    const auto follow = [this] {
-        productList()->setModel(products().productList().get());
-        commentList()->setModel(products().commentList().get());
-    };
+    const auto follow = [this] { productList()->setModel(products().productList().get()); };
     follow();
     connect(&products(), &services::ProductServices::productListChanged, this, follow);
-    connect(&products(), &services::ProductServices::commentListChanged, this, follow);
+    commentList()->setModel(&shownComments_);
 
     searchKey()->prompt(qtTrId("vodsearch"));
     commentText()->prompt(qtTrId("writecomment"));
@@ -158,6 +155,9 @@ void VideoListExt::choose(int index)
         return;
     content_ = chosen;
     emit contentChanged();
+    // A comment on the video before is not this detail's; a like still counts on its own record.
+    post_.cancel();
+    shownComments_.start();
     setCurrentState("videoDetail");
     commentText()->text({});
     commentMessage()->text({});
@@ -165,11 +165,16 @@ void VideoListExt::choose(int index)
     isSubscribed(bought());
     likeButton()->selected(content_->is_liked() == "1");
     commentMessage()->show(true);
-    commentMessage()->text("Loading comment...");
+    const QString loading = "Loading comment...";
+    commentMessage()->text(loading);
     comments_.begin(products().getCommentList({{"product_id", content_->content_id()}}))
-        .on(&products(), &services::ProductServices::HTTPCommentListCompleted, [this] {
-            commentMessage()->text({});
-            commentMessage()->show(false);
+        .on(&products(), &services::ProductServices::HTTPCommentListCompleted, [this, loading] {
+            shownComments_.arrived(products().commentList()->items());
+            // What the viewer was told meanwhile, such as to log in first, stays.
+            if (commentMessage()->text() == loading) {
+                commentMessage()->text({});
+                commentMessage()->show(false);
+            }
         });
 }
 
@@ -254,8 +259,17 @@ void VideoListExt::subscribeVodDialog(int type)
                 dialog->message("Please Enter Your Credentials");
             })
         .on(&customers, &services::CustomerServices::fault, [this] {
-            if (kit::MainView* main = kit::mainControllerView(this))
+            if (kit::MainView* main = kit::mainControllerView(this)) {
+                // The bar waits only while the box says so: the next request may well go through.
                 main->playerControl().enabled(false);
+                connect(
+                    alert_, &ui::Popup::closed, this,
+                    [this] {
+                        if (kit::MainView* shown = kit::mainControllerView(this))
+                            shown->playerControl().enabled(true);
+                    },
+                    Qt::SingleShotConnection);
+            }
             alert_->message(qtTrId("httprequesterror"));
             alert_->open(this, false);
             alert_->btnClose()->show(true);
@@ -304,12 +318,7 @@ void VideoListExt::addComment()
         .on(&products(), &services::ProductServices::HTTPAddCommentCompleted,
             [this, text, name] {
                 commentText()->text({});
-                auto made = std::make_shared<model::Comment>();
-                made->comment_id("-1");
-                made->comment_text(text);
-                made->display_name(name);
-                made->created("Just Now");
-                products().commentList()->insert(0, {made});
+                shownComments_.made(text, name);
             })
         // Not shown as made; the text stays for another try.
         .on(&products(), &services::ProductServices::HTTPAddCommentRefused,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/CatalogueDialogs.h"
+#include "component/ShownComments.h"
 #include "component/kit/Alert.h"
 #include "model/Comment.h"
 #include "model/Customer.h"
@@ -99,6 +100,8 @@ private:
     services::AnswerWait list_;
     services::AnswerWait page_;
     services::AnswerWait comments_;
+    /// The chosen video's comments, with the viewer's own kept on top of a list that arrives after them.
+    ShownComments shownComments_;
     services::AnswerWait post_;
     services::AnswerWait like_;
     /// The tiles click whatever the click-sound setting says.

@@ -12,6 +12,8 @@ Item {
 
     required property VideoListExt screen
     readonly property var shown: screen.content
+    // The video's texts beside its comments on a wide screen held across; one above the other when held upright.
+    readonly property bool sideBySide: width > 700 && width > height
 
     // The backdrop of the detail.
     Rectangle {
@@ -76,13 +78,13 @@ Item {
 
         GridLayout {
             anchors { fill: parent; margins: Theme.spacingLarge }
-            columns: layout.width > 700 ? 2 : 1
+            columns: layout.sideBySide ? 2 : 1
             columnSpacing: Theme.spacingLarge
             rowSpacing: Theme.spacing
 
             ColumnLayout {
                 Layout.fillWidth: true
-                Layout.fillHeight: layout.width > 700
+                Layout.fillHeight: layout.sideBySide
                 Layout.alignment: Qt.AlignTop
                 spacing: Theme.spacing
                 Text {

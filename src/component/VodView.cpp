@@ -4,6 +4,7 @@
 #include "component/Pictures.h"
 #include "component/kit/MainView.h"
 #include "component/kit/VirtualKeyboardGbl.h"
+#include "core/CustomerChanges.h"
 #include "core/UserActivity.h"
 #include "services/VodServices.h"
 
@@ -84,12 +85,10 @@ VodView::VodView(QQuickItem* parent) : ui::Screen(parent)
     connect(loginBtn(), &ui::Button::clicked, this, [this] {
         if (customerLoggedIn())
             return;
-        if (ui::Popup* dialog = openLoginDialog(*this))
-            connect(dialog, &ui::Popup::closed, this, [this](bool commit) {
-                if (commit)
-                    showLogin();
-            });
+        openLoginDialog(*this);
     });
+    // Whoever logs in or out, here or elsewhere, the header greets the one stored.
+    connect(&core::CustomerChanges::instance(), &core::CustomerChanges::customerChanged, this, &VodView::showLogin);
     connect(logoutBtn(), &ui::Button::clicked, this, &VodView::logout);
 
     defineStates({
@@ -145,8 +144,7 @@ void VodView::followLists()
 
 void VodView::completed()
 {
-    if (customerLoggedIn())
-        showLogin();
+    showLogin();
     askList({{"page", "0"}, {"limit", QString::number(FirstPageLimit)}}, qtTrId("vod_newvideos"));
 }
 
@@ -364,11 +362,11 @@ void VodView::setRequestProcessing(bool on)
 
 void VodView::showLogin()
 {
-    const auto customer = core::UserActivity::getInstance().getCustomer();
-    loginBtn()->show(false);
-    logoutBtn()->show(true);
+    const bool in = customerLoggedIn();
+    loginBtn()->show(!in);
+    logoutBtn()->show(in);
     // A greeting without a name would be a stray "Hi,": without one, none.
-    const QString name = greetingName(customer.get());
+    const QString name = in ? greetingName(core::UserActivity::getInstance().getCustomer().get()) : QString();
     loginMessage()->text(name.isEmpty() ? QString() : qtTrId("vod_greeting").arg(name));
     loginMessage()->show(!name.isEmpty());
 }
@@ -376,9 +374,6 @@ void VodView::showLogin()
 void VodView::logout()
 {
     core::UserActivity::getInstance().saveCustomer(nullptr);
-    loginBtn()->show(true);
-    logoutBtn()->show(false);
-    loginMessage()->show(false);
 }
 
 } // namespace component

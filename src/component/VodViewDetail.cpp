@@ -24,9 +24,7 @@ services::VodServices& vod()
 
 VodViewDetail::VodViewDetail(QQuickItem* parent) : ui::Screen(parent)
 {
-    commentList()->setModel(vod().commentList().get());
-    connect(&vod(), &services::VodServices::commentListChanged, this,
-            [this] { commentList()->setModel(vod().commentList().get()); });
+    commentList()->setModel(&shownComments_);
     photoListFrame()->setModel(&photos_);
     photoListComponent()->setModel(&photos_);
     photoListComponent()->visible(false);
@@ -108,8 +106,8 @@ void VodViewDetail::init(const std::shared_ptr<model::Content>& item)
     setCurrentState("busyState");
     _channelId = item->channel_id();
     _parentContentId = item->content_id();
-    comments_.cancel();
-    commentMessage()->show(false);
+    forgetAnswers();
+    shownComments_.start();
     load_.begin(vod().getVodContentDetail({{"channel_id", _channelId}, {"content_id", _parentContentId}}))
         .on(&vod(), &services::VodServices::HTTPContentDetailCompleted, [this] { loaded(); })
         .on(&vod(), &services::VodServices::HTTPError, [this] { failed(); });
@@ -168,10 +166,19 @@ void VodViewDetail::build(const model::RecordList<model::CrewCategory>* crewList
     btnPlayTrailerPip()->show(trailer);
 }
 
+void VodViewDetail::forgetAnswers()
+{
+    comments_.cancel();
+    post_.cancel();
+    like_.cancel();
+    commentMessage()->show(false);
+}
+
 void VodViewDetail::askComments(const QString& contentId)
 {
     comments_.begin(vod().getCommentList({{"page", "1"}, {"limit", "4"}, {"content_id", contentId}}))
-        .on(&vod(), &services::VodServices::HTTPCompleted, [] {})
+        .on(&vod(), &services::VodServices::HTTPCompleted,
+            [this] { shownComments_.arrived(vod().commentList()->items()); })
         .on(&vod(), &services::VodServices::HTTPError, [this] { failed(); });
 }
 
@@ -182,6 +189,8 @@ void VodViewDetail::openRelated(int index)
     const auto item = content_->relatedList()->at(index);
     if (!item)
         return;
+    forgetAnswers();
+    shownComments_.start();
     load_
         .begin(vod().getContentRelatedDetail(
             {{"content_id", _parentContentId}, {"content_related_id", item->content_related_id()}}))
@@ -232,16 +241,10 @@ void VodViewDetail::sendComment(const QString& text)
     commentMessage()->show(false);
     post_
         .begin(vod().vodComment(
-            {{"content_id", content_->content_id()}, {"customer_id", customer->customer_id()}, {"comment", text}}))
+            {{"content_id", content_->content_id()}, {"customer_id", customer->customer_id()}, {"comment", text}},
+            content_))
         .on(&vod(), &services::VodServices::HTTPCompleted,
-            [text, name = customer->display_name()] {
-                auto made = std::make_shared<model::Comment>();
-                made->comment_id("-1");
-                made->comment_text(text);
-                made->display_name(name);
-                made->created("Just Now");
-                vod().commentList()->insert(0, {made});
-            })
+            [this, text, name = customer->display_name()] { shownComments_.made(text, name); })
         .on(&vod(), &services::VodServices::HTTPRefused,
             [this] {
                 // Not shown as made; the text stays in the field for another try.
@@ -261,14 +264,9 @@ void VodViewDetail::like(int vote)
     like_
         .begin(vod().vodLike({{"content_id", content_->content_id()},
                               {"customer_id", customer->customer_id()},
-                              {"like", QString::number(vote)}}))
-        .on(&vod(), &services::VodServices::HTTPCompleted,
-            [this] {
-                if (const auto shown = vod().content(); shown && shown != content_) {
-                    content_->like(shown->like());
-                    content_->unlike(shown->unlike());
-                }
-            })
+                              {"like", QString::number(vote)}},
+                             content_))
+        .on(&vod(), &services::VodServices::HTTPCompleted, [] {})
         .on(&vod(), &services::VodServices::HTTPRefused,
             [this] {
                 commentMessage()->text(vod().message());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/ShownComments.h"
 #include "component/kit/OwnClickSound.h"
 #include "model/Content.h"
 #include "model/Photo.h"
@@ -90,6 +91,8 @@ private:
     void build(const model::RecordList<model::CrewCategory>* crew, const model::RecordList<model::Genre>* genres,
                const model::RecordList<model::Photo>* photos);
     void askComments(const QString& contentId);
+    /// Another content is on its way: what was asked or sent for the one before is no longer this page's.
+    void forgetAnswers();
     void failed();
     void like(int vote);
     void sendComment(const QString& text);
@@ -102,6 +105,8 @@ private:
     QString _channelId;
     QString _parentContentId;
     base::ObservableList<std::shared_ptr<model::Photo>> photos_;
+    /// This page's own: the service's list is the last answer of any page.
+    ShownComments shownComments_;
     services::AnswerWait load_;
     services::AnswerWait comments_;
     services::AnswerWait post_;

@@ -14,24 +14,33 @@ Rectangle {
 
     color: Theme.background
 
-    // The header: menu, title, search, the login area and close.
+    // The header: menu, title, search, the login area and close. On a phone the title leaves its room to the login
+    // area, and the open search field takes a row of its own below.
+    readonly property bool compact: width < 640
+
     Rectangle {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: Theme.touchTarget + 2 * Theme.spacing
+        height: headerRows.implicitHeight + 2 * Theme.spacing
         color: Qt.rgba(0, 0, 0, 0.35)
         z: 2
 
-        RowLayout {
-            anchors { fill: parent; leftMargin: Theme.spacing; rightMargin: Theme.spacing }
-            spacing: Theme.spacing
+        GridLayout {
+            id: headerRows
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing }
+            columns: 8
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing
 
-            IconButton { control: layout.screen.btnMenu; glyph: Icons.menu; backed: false }
+            IconButton { control: layout.screen.btnMenu; glyph: Icons.menu; backed: false; Layout.row: 0; Layout.column: 0 }
             Icon {
                 glyph: Icons.videoLibrary
                 color: Theme.accent
+                Layout.row: 0
+                Layout.column: 1
             }
             Text {
+                visible: !layout.compact
                 text: qsTrId("vodtitle")
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
@@ -43,16 +52,23 @@ Rectangle {
                 minimumPixelSize: Theme.fontSmall
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
+                Layout.row: 0
+                Layout.column: 2
                 Layout.fillWidth: true
+                Layout.minimumWidth: 0
                 Layout.maximumWidth: Math.min(implicitWidth, layout.width / 3)
             }
-            Item { Layout.fillWidth: true }
+            Item { Layout.row: 0; Layout.column: 3; Layout.fillWidth: true }
 
             Reveal {
                 objectName: layout.screen.searchTextFrame.objectName
                 shown: layout.screen.searchTextFrame.visible
-                edge: Qt.RightEdge
-                Layout.preferredWidth: Math.min(360, layout.width / 3)
+                edge: layout.compact ? Qt.TopEdge : Qt.RightEdge
+                Layout.row: layout.compact ? 1 : 0
+                Layout.column: layout.compact ? 0 : 4
+                Layout.columnSpan: layout.compact ? 8 : 1
+                Layout.fillWidth: layout.compact
+                Layout.preferredWidth: layout.compact ? -1 : Math.min(360, layout.width / 3)
                 Layout.preferredHeight: Theme.touchTarget
                 TextFieldLook {
                     control: layout.screen.searchText
@@ -60,25 +76,32 @@ Rectangle {
                     anchors.fill: parent
                 }
             }
-            IconButton { control: layout.screen.btnSearch; glyph: Icons.search; backed: false }
+            IconButton { control: layout.screen.btnSearch; glyph: Icons.search; backed: false; Layout.row: 0; Layout.column: 5 }
 
             RowLayout {
                 objectName: layout.screen.rightMenuContainer.objectName
                 visible: layout.screen.rightMenuContainer.visible
                 spacing: Theme.spacing
+                Layout.row: 0
+                Layout.column: 6
+                // Narrower than it would be only by the greeting, which gives way first.
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
                 LabelLook {
                     control: layout.screen.loginMessage
-                    // On a narrow window the open search field takes the greeting's room.
+                    // On a narrow window an open search field beside it takes the greeting's room.
                     visible: layout.screen.loginMessage.visible
-                             && !(layout.screen.searchTextFrame.visible && layout.width < 1000)
+                             && !(layout.screen.searchTextFrame.visible && !layout.compact && layout.width < 1000)
                     wrapMode: Text.NoWrap
                     color: Theme.textSecondary
-                    Layout.maximumWidth: layout.width / 5
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    Layout.maximumWidth: layout.compact ? layout.width / 3 : layout.width / 5
                 }
                 TextButton { control: layout.screen.loginBtn; kind: "tonal"; glyph: Icons.person }
                 TextButton { control: layout.screen.logoutBtn; kind: "link" }
             }
-            IconButton { control: layout.screen.btnVodView; glyph: Icons.close }
+            IconButton { control: layout.screen.btnVodView; glyph: Icons.close; Layout.row: 0; Layout.column: 7 }
         }
     }
 

@@ -61,7 +61,9 @@ public:
     component::AlertDialog& alertDialog() const { return *alertDialog_; }
     /// The application record current when the controller started.
     const std::shared_ptr<model::Apps>& apps() const { return apps_; }
-    /// Whether the subscription gate is between its start and its pass.
+    /// Whether the subscription gate is between its start and its pass, or nobody is logged in since a logout.
+    /// While it holds nothing plays, whichever way the play comes: the bar, a menu, the catalogue, a launch link,
+    /// the remote control or the picture-in-picture window.
     bool gateHolds() const { return gateHolds_; }
 
     // Start, keys, launch links and quit.
@@ -139,6 +141,10 @@ private:
     void playLaunchLink(const QStringList& arguments);
 
     // Gate
+    /// Whether the service charges for playback, so that the gate runs.
+    bool charges() const;
+    /// The gate's rule for every play: true, and the play is dropped, while the gate holds.
+    bool playHeld() const;
     void forceLogin();
     void openLoginDialog();
     void onLoginSuccess();
@@ -157,6 +163,8 @@ private:
     void onPlayerPlaying(const QVariantMap& message);
     void handOver(const media::StreamItem& lookup, std::shared_ptr<model::Channel> channel,
                   std::shared_ptr<model::Program> program, int playListIdx, double seekTime);
+    /// The bar's Play after a pause: the main player goes on and the bar offers Pause again.
+    void resumeFromPause();
 
     // Navigation
     void closeWeb();

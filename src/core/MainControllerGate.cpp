@@ -14,16 +14,32 @@
 #include "messenger/components/ChatMessage.h"
 #include "messenger/components/IndexView.h"
 #include "messenger/manager/MirunUserManager.h"
+#include "platform/base/Log.h"
 #include "services/Config.h"
 #include "services/CustomerServices.h"
 
 namespace core {
 
+bool MainController::charges() const
+{
+    return (apps_ && apps_->iscom() == 1) || DUMMY_SUBSCRIBE;
+}
+
+bool MainController::playHeld() const
+{
+    if (gateHolds_)
+        qCDebug(debugLog) << "no play while the subscription gate holds";
+    return gateHolds_;
+}
+
 void MainController::prepareForSubscription()
 {
-    if ((!apps_ || apps_->iscom() != 1) && !DUMMY_SUBSCRIBE)
+    if (!charges())
         return;
     gateHolds_ = true;
+    // An answer still on its way was asked before the gate held.
+    mainLookup_.reset();
+    pipLookup_.reset();
     target_.playerControl().visible(false);
     UserActivity& store = UserActivity::getInstance();
     if (!store.getCustomer() && services::Config::FORCE_LOGIN) {
@@ -54,11 +70,15 @@ void MainController::prepareForSubscription()
                                 openPlanChooser();
                         })
                     .on(&service, &CustomerServices::HTTPError, [this] { gateFailed(); })
-                    .on(&service, &CustomerServices::fault, [this] { gateFailed(); });
+                    .on(&service, &CustomerServices::fault, [this] { gateFailed(); })
+                    .on(alert_.get(), &ui::Popup::closed, [this] { prepareForSubscription(); });
                 service.getsSubscriptionList();
             })
         .on(&service, &CustomerServices::HTTPError, [this] { gateFailed(); })
-        .on(&service, &CustomerServices::fault, [this] { gateFailed(); });
+        .on(&service, &CustomerServices::fault, [this] { gateFailed(); })
+        // The box closed before any answer, after its time-out: the gate asks again rather than leave the viewer
+        // without a bar.
+        .on(alert_.get(), &ui::Popup::closed, [this] { prepareForSubscription(); });
     util::Params none;
     service.subscription(none);
     alert_->message(qtTrId("pleasewait"));
@@ -70,16 +90,19 @@ void MainController::gatePassed()
 {
     gateHolds_ = false;
     target_.playerControl().show(true);
+    target_.playerControl().enabled(true);
     if (messenger::IndexView* panel = target_.chatComponent())
         panel->initializeChatComponent();
 }
 
 void MainController::gateFailed()
 {
-    // The bar stays hidden and disabled: closing the box leaves the picture alone on the screen.
+    // The bar stays hidden and disabled while the box says so; its close asks again, so that a server that was
+    // down for a while needs no restart.
     target_.playerControl().enabled(false);
     alert_->message(qtTrId("httprequesterror"));
     alert_->btnClose()->show(true);
+    subscriptionWait_.begin().on(alert_.get(), &ui::Popup::closed, [this] { prepareForSubscription(); });
 }
 
 void MainController::openPlanChooser()
@@ -236,6 +259,9 @@ void MainController::doLogout()
     if (messenger::IndexView* panel = target_.chatComponent(); panel && !kit::MainView::CHAT_PUBLIC_ONLY)
         panel->onCustomerLoggedOut();
     if (services::Config::FORCE_LOGIN) {
+        // Nobody is logged in: nothing plays until a login passes the gate again.
+        gateHolds_ = charges();
+        subscriptionWait_.cancel();
         stop();
         target_.pipView()->stop();
         openLoginDialog();

@@ -324,8 +324,9 @@ void MainController::clearScreen()
         target_.setCurrentState(MainControllerView::DEFAULT_STATE);
         return;
     }
+    // The bar stays hidden until the gate passes.
     ui::Control& shown = target_.playerControl();
-    shown.visible(!shown.visible());
+    shown.visible(!shown.visible() && !gateHolds_);
 }
 
 void MainController::changeClickSoundEffect()

@@ -75,15 +75,14 @@ void MainController::loadAppsImage()
     if (!apps_ || apps_->thumbnail().isEmpty())
         return;
     const QString address = apps_->thumbnail() + "&w=" + QString::number(stageSize(target_).width());
-    connect(&appsImageCache_, &util::ImageUtil::imageFileCompleted, this, [this](const util::ImageUtilEvent& event) {
+    // One answer ends the asking: a picture that the cache cannot keep shows from its bytes, an empty one not at all.
+    const auto show = [this, address](const util::ImageUtilEvent& event) {
         disconnect(&appsImageCache_, nullptr, this, nullptr);
-        target_.appsImageSource(QUrl(event.path));
-    });
-    connect(&appsImageCache_, &util::ImageUtil::imageUrlCompleted, this, [this, address] {
-        // The download is in the cache by now, so the second asking answers with its file.
-        disconnect(&appsImageCache_, &util::ImageUtil::imageUrlCompleted, this, nullptr);
-        appsImageCache_.getImageFromUrl(address);
-    });
+        if (const QUrl shown = util::ImageUtil::shownSource(address, event); !shown.isEmpty())
+            target_.appsImageSource(shown);
+    };
+    connect(&appsImageCache_, &util::ImageUtil::imageFileCompleted, this, show);
+    connect(&appsImageCache_, &util::ImageUtil::imageUrlCompleted, this, show);
     appsImageCache_.getImageFromUrl(address);
 }
 

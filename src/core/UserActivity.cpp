@@ -1,5 +1,7 @@
 #include "core/UserActivity.h"
 
+#include "core/CustomerChanges.h"
+
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Secret.h"
 
@@ -42,6 +44,11 @@ UserActivity& UserActivity::getInstance()
     return base::instance<UserActivity>();
 }
 
+CustomerChanges& CustomerChanges::instance()
+{
+    return base::instance<CustomerChanges>();
+}
+
 template <class T>
 std::shared_ptr<T> UserActivity::record(const char* key) const
 {
@@ -66,6 +73,7 @@ int UserActivity::integer(const char* key, int absent) const
 void UserActivity::saveCustomer(const model::Customer* customer)
 {
     saveRecord(CUSTOMER, customer);
+    emit CustomerChanges::instance().customerChanged();
 }
 
 std::shared_ptr<model::Customer> UserActivity::getCustomer() const

@@ -88,7 +88,7 @@ void CustomerServices::forgetCustomersData()
     for (Entries* list : {&customerHistoryList_, &transactionHistoryList_, &summaryTransactionList_, &myGroupList_})
         if (!list->empty())
             list->clear();
-    currentSubscribed_ = nullptr;
+    currentSubscribed(nullptr);
     msisdn_ = QString();
     additionalParams_ = json::Value();
 }

@@ -123,7 +123,7 @@ public:
     json::Value& additionalParams() { return additionalParams_; }
     /// The plan the customer holds.
     const std::shared_ptr<model::SubscriptionModel>& currentSubscribed() const { return currentSubscribed_; }
-    void currentSubscribed(std::shared_ptr<model::SubscriptionModel> plan) { currentSubscribed_ = std::move(plan); }
+    void currentSubscribed(std::shared_ptr<model::SubscriptionModel> plan);
     /// The package of the last purchase.
     const std::shared_ptr<model::PackageType>& packageType() const { return packageType_; }
 
@@ -181,6 +181,8 @@ signals:
     void customerChanged();
     void subscriptionProductListChanged();
     void paymentProviderListChanged();
+    /// The plan the customer holds was set, bought, cancelled or forgotten.
+    void currentSubscribedChanged();
 
 private:
     friend CustomerServices& base::instance<CustomerServices>();

@@ -28,6 +28,14 @@ util::Params formOf(const json::Value& object)
 
 } // namespace
 
+void CustomerServices::currentSubscribed(std::shared_ptr<model::SubscriptionModel> plan)
+{
+    if (plan == currentSubscribed_)
+        return;
+    currentSubscribed_ = std::move(plan);
+    emit currentSubscribedChanged();
+}
+
 void CustomerServices::subscription(util::Params& params)
 {
     send(Config::SUBSCRIPTION_SERVER + "customer/subscription", params, [this](const json::Value& answer) {
@@ -38,8 +46,8 @@ void CustomerServices::subscription(util::Params& params)
         const json::Value* extra = json::member(answer, "params");
         additionalParams_ = extra ? *extra : json::Value();
         if (const json::Value* product = json::member(answer, "product"))
-            currentSubscribed_ = product->is_null() ? model::make<model::SubscriptionModel>()
-                                                    : model::make<model::SubscriptionModel>(product);
+            currentSubscribed(product->is_null() ? model::make<model::SubscriptionModel>()
+                                                 : model::make<model::SubscriptionModel>(product));
         emit HTTPSubscriptionCompleted();
     });
     emit HTTPSubscriptionProcessing();

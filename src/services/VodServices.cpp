@@ -50,8 +50,11 @@ bool VodServices::refused(const json::Value& answer)
     return refusal;
 }
 
-std::shared_ptr<model::Content> VodServices::contentOf(const util::Params& params) const
+std::shared_ptr<model::Content> VodServices::contentOf(const util::Params& params,
+                                                       const std::shared_ptr<model::Content>& shown) const
 {
+    if (shown)
+        return shown;
     if (!content_ || (params.contains("content_id") && params.value("content_id") != content_->content_id()))
         return nullptr;
     return content_;
@@ -161,13 +164,13 @@ quint64 VodServices::getContentRelatedDetail(util::Params params)
     });
 }
 
-quint64 VodServices::vodLike(util::Params params)
+quint64 VodServices::vodLike(util::Params params, std::shared_ptr<model::Content> shown)
 {
     const util::Params named = params;
     return send(
         "vod/content_like", params,
-        [this, named](const json::Value& answer) {
-            const auto content = contentOf(named);
+        [this, named, shown = std::move(shown)](const json::Value& answer) {
+            const auto content = contentOf(named, shown);
             if (!content) {
                 qCDebug(debugLog) << "dropped a like answer for a content no longer shown";
                 return;
@@ -185,11 +188,11 @@ quint64 VodServices::vodLike(util::Params params)
         false);
 }
 
-quint64 VodServices::vodComment(util::Params params)
+quint64 VodServices::vodComment(util::Params params, std::shared_ptr<model::Content> shown)
 {
     const util::Params named = params;
-    return send("vod/content_comment", params, [this, named](const json::Value& answer) {
-        const auto content = contentOf(named);
+    return send("vod/content_comment", params, [this, named, shown = std::move(shown)](const json::Value& answer) {
+        const auto content = contentOf(named, shown);
         if (!content) {
             qCDebug(debugLog) << "dropped a comment answer for a content no longer shown";
             return;
@@ -206,25 +209,10 @@ quint64 VodServices::vodComment(util::Params params)
 
 quint64 VodServices::getCommentList(util::Params params)
 {
-    const quint64 request = ++commentRequest_;
-    const QString url = Config::BASE_PATH + "vod/content_comment_list";
-    const quint64 number = sendServiceRequest(
-        this, track_, url, params,
-        [this, request](const json::Value& answer) {
-            if (request != commentRequest_)
-                return; // a newer request has replaced this one
-            qCDebug(debugLog).noquote() << loggable(answer);
-            commentList_->assign(model::RecordList<model::Comment>::build(json::member(answer, "comment_list")));
-            emit HTTPCompleted();
-        },
-        [this, request](const QString& error, int status) {
-            if (request != commentRequest_)
-                return;
-            emit HTTPError();
-            qCDebug(debugLog).noquote() << "Http Request had an error: " + error << status;
-        });
-    emit HTTPProcessing();
-    return number;
+    return send("vod/content_comment_list", params, [this](const json::Value& answer) {
+        commentList_->assign(model::RecordList<model::Comment>::build(json::member(answer, "comment_list")));
+        emit HTTPCompleted();
+    });
 }
 
 } // namespace services

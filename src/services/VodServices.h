@@ -21,9 +21,11 @@ namespace services {
 /// The video-on-demand service: the category menu, the paged content grid and its searches, the details of a
 /// content, a related item and a channel, likes, comments and the comment list.
 ///
-/// Records are shared with the screens, not copied: the counts that a like or a comment writes into `content`
-/// reach the detail that shows it. A like or comment that the server refuses changes no count and ends with
-/// `HTTPRefused` instead of `HTTPCompleted`.
+/// Records are shared with the screens, not copied: the counts that a like or a comment writes into the content
+/// record reach the page that shows it. Two pages may show two contents at once (the catalogue's and the one beside
+/// the video), so a like or a comment writes into the record of the page that sent it, and every answer is
+/// signalled under its request's number (`answering`), for the page that asked to take it. A like or comment that
+/// the server refuses changes no count and ends with `HTTPRefused` instead of `HTTPCompleted`.
 class VodServices : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* channel READ channelObject NOTIFY channelChanged)
@@ -56,10 +58,11 @@ public:
     quint64 getVodChannelDetail(util::Params params);
     quint64 getVodContentDetail(util::Params params);
     quint64 getContentRelatedDetail(util::Params params);
-    /// `like` 1 likes, -1 unlikes the content of `content_id`.
-    quint64 vodLike(util::Params params);
-    quint64 vodComment(util::Params params);
-    /// Only the answer of the latest call is applied.
+    /// `like` 1 likes, -1 unlikes the content of `content_id`. The counts go into `shown`, the record of the page
+    /// that asks; without one into `content`, while that still names the content, and else the answer is dropped.
+    quint64 vodLike(util::Params params, std::shared_ptr<model::Content> shown = nullptr);
+    quint64 vodComment(util::Params params, std::shared_ptr<model::Content> shown = nullptr);
+    /// Every answer fills `commentList` and is signalled, so that each page that asked reads its own.
     quint64 getCommentList(util::Params params);
 
     /// The fixed address of the channel detail.
@@ -99,8 +102,10 @@ private:
     void keepFilter(const json::Value& answer);
     /// Whether the server refused a like or a comment; keeps its code and message either way.
     bool refused(const json::Value& answer);
-    /// The shown content, when it is still the one that `params` named.
-    std::shared_ptr<model::Content> contentOf(const util::Params& params) const;
+    /// Where an answer about the content that `params` named writes its counts: `shown`, else `content` while it
+    /// still names that content.
+    std::shared_ptr<model::Content> contentOf(const util::Params& params,
+                                              const std::shared_ptr<model::Content>& shown) const;
 
     std::shared_ptr<model::Content> content_;
     std::shared_ptr<model::Channel> channel_;
@@ -108,7 +113,6 @@ private:
     std::optional<json::Value> filter_;
     int rcode_ = 0;
     QString message_;
-    quint64 commentRequest_ = 0;
     PageTrack pages_;
     RequestTrack track_;
 };

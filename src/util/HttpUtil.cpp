@@ -21,11 +21,6 @@ http::Request authorized(const QString& url)
     return {QUrl(url), {{"Authorization", "Basic " + HttpUtil::credential().toLatin1()}}};
 }
 
-QString shortest(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
 } // namespace
 
 void HttpUtil::writeCommonParameters(Params& params)
@@ -39,8 +34,8 @@ void HttpUtil::writeCommonParameters(Params& params)
     const ScreenUtil& screen = ScreenUtil::getInstance();
     params["screen_size"] = QString("%1x%2").arg(screen.width()).arg(screen.height());
     const services::GeolocationServices& position = services::GeolocationServices::getInstance();
-    params["latitude"] = shortest(position.latitude());
-    params["longitude"] = shortest(position.longitude());
+    params["latitude"] = json::decimal(position.latitude());
+    params["longitude"] = json::decimal(position.longitude());
     const auto customer = core::UserActivity::getInstance().getCustomer();
     params["customer_id"] = customer ? customer->customer_id() : "-2";
     params["lang"] = manager::LanguageManager::instance().getLanguage().value;

@@ -55,6 +55,12 @@ QString address(const QString& file)
     return QUrl::fromLocalFile(file).toString();
 }
 
+/// The bytes themselves as an address, for a picture that could not be kept.
+QUrl bytesAddress(const QByteArray& bytes)
+{
+    return QUrl("data:application/octet-stream;base64," + bytes.toBase64());
+}
+
 /// Downloads `url` as a byte stream; exactly one of `done` and `failed` runs.
 void download(const QString& url, const std::function<void(const QByteArray&)>& done,
               const std::function<void()>& failed)
@@ -142,13 +148,21 @@ void ImageUtil::setImageFromUrl(QObject* image, const QString& url, const QStrin
             if (bytes.isEmpty())
                 return;
             // Shown from the cache file; when that cannot be written, from the bytes themselves.
-            const QUrl shown = saveImageToDisc(file, bytes)
-                                   ? QUrl(address(file))
-                                   : QUrl("data:application/octet-stream;base64," + bytes.toBase64());
+            const QUrl shown = saveImageToDisc(file, bytes) ? QUrl(address(file)) : bytesAddress(bytes);
             if (target)
                 target->setProperty("source", shown);
         },
         [url] { qCDebug(debugLog).noquote() << "Load image failed:" + url; });
+}
+
+QUrl ImageUtil::shownSource(const QString& url, const ImageUtilEvent& event)
+{
+    if (event.type == ImageUtilEvent::COMPLETED_FILE)
+        return QUrl(event.path);
+    if (event.bytes.isEmpty())
+        return {};
+    const QString file = cacheFile(storage::storageFolder(), fetchedCacheName(url));
+    return cached(file) ? QUrl(address(file)) : bytesAddress(event.bytes);
 }
 
 void ImageUtil::getImageFromUrl(const QString& url)

@@ -3,6 +3,7 @@
 #include "util/ImageUtilEvent.h"
 
 #include <QObject>
+#include <QUrl>
 
 namespace util {
 
@@ -31,6 +32,11 @@ public:
     /// `imageUrlCompleted` once it is downloaded; a failed download answers nothing. The file lives in the
     /// storage folder, named after the address's "id=", so that other widths of one picture share it.
     void getImageFromUrl(const QString& url);
+
+    /// Where the picture of a `getImageFromUrl(url)` event shows from: the cached file, or the downloaded bytes
+    /// themselves when they could not be kept (a full disk). Empty for an empty answer, which is no picture; it
+    /// ends the asking all the same, since asking again would only fetch it again.
+    static QUrl shownSource(const QString& url, const ImageUtilEvent& event);
 
     /// Writes `bytes` to `file` whole or not at all, making missing folders. Empty bytes are not written.
     static bool saveImageToDisc(const QString& file, const QByteArray& bytes);

@@ -100,7 +100,7 @@ TEST_F(MainPlayer, ARecordingPausesSeeksEndsAndOffersAReplay)
     play(channel("-1", 5), "77", 0, 16);
     ASSERT_EVENTUALLY(events.has("playing:5"));
     EXPECT_EQ(events.last("play:1")->message.value("duration").toInt(), 5400);
-    EXPECT_EVENTUALLY(player.mainStream()->time() >= 16);
+    EXPECT_EVENTUALLY(player.mainPlayback()->position() >= 16s) << "the picture, not only the time asked for";
 
     player.pause();
     EXPECT_EVENTUALLY(player._netStreamStatus() == tr("pause"));

@@ -44,7 +44,10 @@ TEST(Record, ConvertsEachValueByTheFieldsType)
         {R"({"v": "letters"})", "letters", 0, std::nan("")},
         {R"({"v": ""})", "", 0, 0},
         {R"({"v": 4294967297})", "4294967297", 1, 4294967297.0},
-        {R"({"v": 1e300})", "1e+300", 0, 1e300},
+        // Plain decimals, never an exponent: a price or an id reads as the server wrote its number.
+        {R"({"v": 100000.0})", "100000", 100000, 100000},
+        {R"({"v": 0.0001})", "0.0001", 0, 0.0001},
+        {R"({"v": 1e300})", "1" + QString(300, '0'), 0, 1e300},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.source);

@@ -142,7 +142,7 @@ TEST_F(CustomerClientTest, EveryPlanListAnswerMakesNewLists)
     ASSERT_EQ(providers.size(), 3);
     EXPECT_TRUE(providers.at(0)->payment_id().isNull());
     EXPECT_EQ(providers.at(1)->payment_id(), "");
-    EXPECT_EQ(providers.at(2)->payment_id(), "1e+300");
+    EXPECT_EQ(providers.at(2)->payment_id(), "1" + QString(300, '0'));
 
     // Single videos are sold by the providers of their own list.
     await(&CustomerServices::HTTPSubscribeListCompleted, [] { service().getsProviderVODList(); });
@@ -167,6 +167,9 @@ TEST_F(CustomerClientTest, PaysForAPlanThroughAProviderOnTheSubscriptionParamete
     const auto kestrel = service().paymentProviderList()->at(0);
 
     json::Value& params = planPayment(*kestrel, "P30D", "4111111111111111");
+    // Numbers of the subscription answer go out as plain decimals.
+    params["credit"] = 100000.0;
+    params["rate"] = 0.0001;
     events.clear();
     service().subscribeTibraPay(kestrel->post_url(), params);
     EXPECT_EQ(events.names(), QStringList{"HTTPSubscribeProcessing"});
@@ -182,6 +185,8 @@ TEST_F(CustomerClientTest, PaysForAPlanThroughAProviderOnTheSubscriptionParamete
     EXPECT_EQ(sent.fields.value("payment_id"), "KP");
     EXPECT_EQ(sent.fields.value("apps_id"), "com.norvane.zelvo.kestrum");
     EXPECT_EQ(sent.fields.value("customer_products"), "[]");
+    EXPECT_EQ(sent.fields.value("credit"), "100000");
+    EXPECT_EQ(sent.fields.value("rate"), "0.0001");
     EXPECT_TRUE(sent.headers.value("authorization").startsWith("Basic "));
 
     // The subscription parameters keep the fields and the common parameters, nested values in their form.

@@ -42,7 +42,7 @@ TEST_F(CustomerClientTest, AccountAnswerWithoutAnIdIsARefusal)
     const Case cases[] = {
         {R"({"rcode": 1, "customer_id": "10001"})", "10001", "earlier"},
         {R"({"customer_id": 42})", "42", "earlier"},
-        {R"({"rcode": 1e300, "customer_id": 1e300, "status": 99999999999})", "1e+300", "earlier"},
+        {R"({"rcode": 1e300, "customer_id": 1e300, "status": 99999999999})", "1" + QString(300, '0'), "earlier"},
         {R"({"rcode": "0", "customer_id": "1", "message": "Wrong password"})", {}, "Wrong password"},
         {R"({"rcode": 0, "message": "Blocked"})", {}, "Blocked"},
         {R"({"rcode": "", "customer_id": "1", "message": "Empty code"})", {}, "Empty code"},

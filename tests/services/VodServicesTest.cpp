@@ -242,25 +242,43 @@ TEST_F(VodServicesTest, LikeAnswersWithoutTheirContentAreDropped)
     EXPECT_NE(shown->like(), 4321);
 }
 
-TEST_F(VodServicesTest, OnlyTheLatestCommentListIsApplied)
+TEST_F(VodServicesTest, TwoPagesEachGetTheirOwnAnswers)
 {
     logIn();
     auto& service = vod();
-    QSignalSpy completed(&service, &VodServices::HTTPCompleted);
-    const QString path = "/api303/vod/content_comment_list";
     for (const char* content : {"c1001", "c1002"})
         service.vodComment({{"content_id", content}, {"comment", QString("On %1").arg(content)}});
     ASSERT_EVENTUALLY(servers.http().receivedAt("content_comment").size() == 2);
     support::processEvents();
 
-    // The first answer comes while a newer request is out; only the newer one's is kept.
-    servers.http().setFault(path, {demo::Fault::Late, 200ms, {}});
-    service.getCommentList({{"content_id", "c1001"}});
-    ASSERT_EVENTUALLY(servers.http().receivedAt("content_comment_list").size() == 1);
+    // Each comment list is signalled under its own request, in whatever order the answers come.
+    QMap<quint64, QString> heard;
+    QObject::connect(&service, &VodServices::HTTPCompleted, &service, [&] {
+        if (const auto top = service.commentList()->at(0))
+            heard.insert(service.answering(), top->comment_text());
+    });
+    const QString path = "/api303/vod/content_comment_list";
     servers.http().setFault(path, {demo::Fault::Late, 400ms, {}});
-    service.getCommentList({{"content_id", "c1002"}});
-    ASSERT_EVENTUALLY(completed.size() == 1);
-    EXPECT_EQ(service.commentList()->at(0)->comment_text(), "On c1002");
+    const quint64 first = service.getCommentList({{"content_id", "c1001"}});
+    ASSERT_EVENTUALLY(servers.http().receivedAt("content_comment_list").size() == 1);
+    servers.http().setFault(path, {demo::Fault::Late, 100ms, {}});
+    const quint64 second = service.getCommentList({{"content_id", "c1002"}});
+    ASSERT_EVENTUALLY(heard.size() == 2);
+    EXPECT_EQ(heard.value(first), "On c1001");
+    EXPECT_EQ(heard.value(second), "On c1002");
+
+    // A comment counts on the record of the page that sent it, though another page has loaded since.
+    const auto catalogues = detail("c1003");
+    const auto panels = detail("c1004");
+    ASSERT_NE(catalogues, panels);
+    const int before = catalogues->comment();
+    QSignalSpy completed(&service, &VodServices::HTTPCompleted);
+    service.vodComment({{"content_id", "c1003"}, {"comment", "Still mine"}}, catalogues);
+    service.vodLike({{"content_id", "c1003"}, {"like", "1"}}, catalogues);
+    ASSERT_EVENTUALLY(completed.size() == 2);
+    EXPECT_EQ(catalogues->comment(), before + 1);
+    EXPECT_GT(catalogues->like(), 0);
+    EXPECT_EQ(service.content(), panels);
 }
 
 TEST_F(VodServicesTest, WrongTypesAndHugeNumbersInAnAnswer)

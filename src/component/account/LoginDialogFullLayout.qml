@@ -80,7 +80,8 @@ AccountDialogFrame {
         text: qsTrId("acc_edit_profile")
     }
 
-    RowLayout {
+    // The links wrap onto a second line where the card is too narrow for them side by side.
+    Flow {
         Layout.fillWidth: true
         Layout.topMargin: Theme.spacingSmall
         spacing: Theme.spacing
@@ -89,7 +90,6 @@ AccountDialogFrame {
             kind: "link"
             text: qsTrId("acc_forgot_password")
         }
-        Item { Layout.fillWidth: true }
         TextButton {
             control: layout.screen.btnToSignup
             kind: "link"

@@ -28,6 +28,9 @@ Item {
     // instead of leaving empty room above and below.
     property real bodyHeight: -1
 
+    // The owner stays in sight but out of reach: a tap beside the card reaches neither the picture nor a control.
+    MouseArea { anchors.fill: parent }
+
     Reveal {
         anchors.fill: parent
         shown: card.shown

@@ -10,11 +10,16 @@ ListRow {
     // What the card shows, from the screen: `name`, `price`, `validity`.
     property var card: ({})
 
+    // One card above the other, each a row with the price at its end, rather than side by side.
+    property bool stacked: false
+    property int rowHeight: implicitHeight
+
     objectName: "plan" + index
     // Up to three cards share the width; more scroll sideways.
-    width: ListView.view ? Math.max(Theme.touchTarget * 3, ListView.view.width / Math.max(1, Math.min(3, ListView.view.count)))
-                         : implicitWidth
-    height: ListView.view ? ListView.view.height : implicitHeight
+    width: !ListView.view ? implicitWidth
+         : stacked ? ListView.view.width
+         : Math.max(Theme.touchTarget * 3, ListView.view.width / Math.max(1, Math.min(3, ListView.view.count)))
+    height: !ListView.view ? implicitHeight : stacked ? rowHeight : ListView.view.height
 
     Rectangle {
         id: plate
@@ -25,13 +30,15 @@ ListRow {
         border.width: row.state === "selected" ? 2 : 1
         border.color: row.state === "selected" ? Theme.accent : Theme.stroke
 
-        ColumnLayout {
-            anchors { fill: parent; margins: Theme.spacingLarge }
-            spacing: Theme.spacingSmall
+        GridLayout {
+            anchors { fill: parent; margins: Theme.spacingLarge; rightMargin: row.stacked ? mark.width + 2 * Theme.spacing : Theme.spacingLarge }
+            columns: row.stacked ? 2 : 1
+            rowSpacing: Theme.spacingSmall
+            columnSpacing: Theme.spacingLarge
 
             Text {
                 Layout.fillWidth: true
-                Layout.rightMargin: mark.width
+                Layout.rightMargin: row.stacked ? 0 : mark.width
                 text: row.card.name ?? ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -41,14 +48,16 @@ ListRow {
                 color: Theme.text
             }
             Text {
-                Layout.fillWidth: true
+                Layout.fillWidth: !row.stacked
+                Layout.rowSpan: row.stacked ? 2 : 1
+                Layout.alignment: row.stacked ? Qt.AlignRight | Qt.AlignVCenter : Qt.AlignLeft
                 text: row.card.price ?? ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Theme.fontLarge
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.round(Theme.fontTitle * 1.5)
+                font.pixelSize: Math.round(Theme.fontTitle * (row.stacked ? 1.2 : 1.5))
                 font.weight: Font.Bold
                 color: row.state === "selected" ? Theme.accent : Theme.text
             }
@@ -57,19 +66,24 @@ ListRow {
                 text: row.card.validity ?? ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                maximumLineCount: 2
+                maximumLineCount: row.stacked ? 1 : 2
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSize
                 color: Theme.textSecondary
             }
-            Item { Layout.fillHeight: true }
+            Item {
+                visible: !row.stacked
+                Layout.fillHeight: true
+            }
         }
 
         Rectangle {
             id: mark
             visible: row.state === "selected"
-            anchors { top: parent.top; right: parent.right; margins: Theme.spacing }
+            anchors { right: parent.right; margins: Theme.spacing }
+            anchors.top: row.stacked ? undefined : parent.top
+            anchors.verticalCenter: row.stacked ? parent.verticalCenter : undefined
             width: Theme.fontTitle + Theme.spacing
             height: width
             radius: width / 2

@@ -13,14 +13,11 @@ PaymentDialogBody {
     heading: qsTrId("billing_heading_plans")
     glyph: Icons.liveTv
 
-    bodyHeight: layout.screen.productList.visible ? Theme.fontSize * 13 : -1
-    plans: ListLook {
+    bodyHeight: layout.screen.productList.visible ? cards.wanted : -1
+    plans: PlanCards {
+        id: cards
         anchors.fill: parent
         control: layout.screen.productList
-        orientation: ListView.Horizontal
-        delegate: ItemSubscriptionRenderer {
-            id: entry
-            card: layout.screen.planCard(entry.index)
-        }
+        cardOf: index => layout.screen.planCard(index)
     }
 }

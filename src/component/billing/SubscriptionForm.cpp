@@ -53,6 +53,9 @@ SubscriptionForm::SubscriptionForm()
     followPlans();
     connect(&CustomerServices::getInstance(), &CustomerServices::subscriptionProductListChanged, this,
             &SubscriptionForm::followPlans);
+    // Whoever sets the plan the customer holds, a chooser or this page, the rows mark it.
+    connect(&CustomerServices::getInstance(), &CustomerServices::currentSubscribedChanged, this,
+            &SubscriptionForm::refreshPackageTypeList);
 }
 
 void SubscriptionForm::followPlans()
@@ -147,7 +150,6 @@ void SubscriptionForm::paid()
     setCurrentState("subscription");
     message("You are now subsribed to " + selectedProduct_->product_name() + "\nValid for " +
             selectedProduct_->active_days() + " days\nThanks You");
-    refreshPackageTypeList();
 }
 
 void SubscriptionForm::unSubscribe(const std::shared_ptr<model::SubscriptionModel>& plan)
@@ -177,7 +179,6 @@ void SubscriptionForm::unsubscriptionEnded(PaymentAttempt::End end, int status)
             view->clearScreen();
         message("Unsubscribe Completed");
         service.currentSubscribed(nullptr);
-        refreshPackageTypeList();
         if (view)
             view->onAlert("Unsubscribe Completed\nApplication will now exit", false, true, [] { ui::Exit::quit(); });
     } else if (end == PaymentAttempt::End::Answered) {

@@ -18,16 +18,13 @@ BillingCard {
     progressIndicator: screen.progressIndicator
     successMark: screen.successMark
     buttonsShown: screen.btnFrame.visible
-    bodyHeight: layout.screen.productList.visible ? Theme.fontSize * 13 : -1
+    bodyHeight: layout.screen.productList.visible ? cards.wanted : -1
 
-    ListLook {
+    PlanCards {
+        id: cards
         anchors.fill: parent
         control: layout.screen.productList
-        orientation: ListView.Horizontal
-        delegate: ItemSubscriptionRenderer {
-            id: plan
-            card: layout.screen.planCard(plan.index)
-        }
+        cardOf: index => layout.screen.planCard(index)
     }
 
     buttons: [

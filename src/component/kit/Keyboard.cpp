@@ -132,10 +132,18 @@ void Keyboard::completed()
 
 void Keyboard::init()
 {
-    buttonWidth(static_cast<int>(width() / 10) - 9);
-    buttonHeight(static_cast<int>(height() / 3 / 4) - 3);
+    sizeKeys();
+    // A turn of the device while the keyboard is open sizes the keys for the new window.
+    connect(this, &QQuickItem::widthChanged, this, &Keyboard::sizeKeys);
+    connect(this, &QQuickItem::heightChanged, this, &Keyboard::sizeKeys);
     textInput()->focus();
     textInput()->placeCursor(static_cast<int>(textInput()->text().size()));
+}
+
+void Keyboard::sizeKeys()
+{
+    buttonWidth(static_cast<int>(width() / 10) - 9);
+    buttonHeight(static_cast<int>(height() / 3 / 4) - 3);
 }
 
 void Keyboard::showLanguage()

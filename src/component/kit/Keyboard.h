@@ -122,6 +122,7 @@ private:
     void setComposition(QString composition);
     void clearCandidates();
     void showLanguage();
+    void sizeKeys();
 
     QList<ui::Button*> row1_, row2_, row3_, candidates_;
     QString composition_;

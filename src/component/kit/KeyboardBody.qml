@@ -15,8 +15,14 @@ Item {
     required property Keyboard keyboard
     property Button sendKey: null
 
-    readonly property int keyWidth: Math.max(80, keyboard.buttonWidth)
-    readonly property int keyHeight: Math.max(60, keyboard.buttonHeight)
+    // Ten keys fill a row at any width. A key is as tall as the keyboard's own measure allows within a finger's
+    // reach, and shorter only when the six rows of the pinyin page would not otherwise fit below the room that
+    // the field being typed into keeps above them.
+    readonly property int keyWidth: Math.floor(width / 10)
+    readonly property int keyHeight: Math.min(Math.max(Theme.minimumTouch,
+                                                       Math.min(keyboard.buttonHeight, Theme.touchTarget + 12)),
+                                              Math.floor((height - fieldRoom - 2 * Theme.spacing) / 6))
+    readonly property int fieldRoom: Theme.minimumTouch + Theme.spacing
 
     MouseArea {
         objectName: "backdrop"

@@ -1,8 +1,10 @@
 #include "platform/json/Json.h"
 
-#include <QLocale>
-
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace json {
 namespace {
@@ -56,13 +58,41 @@ QString toText(const Value& value)
 {
     if (value.is_string())
         return QString::fromStdString(value.get_ref<const std::string&>());
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
-        return std::isfinite(number) ? QString::number(number, 'g', QLocale::FloatingPointShortest) : QString();
-    }
+    if (value.is_number_float())
+        return decimal(value.get<double>());
     if (value.is_number() || value.is_boolean())
         return QString::fromStdString(value.dump());
     return {};
+}
+
+QString decimal(double number)
+{
+    if (!std::isfinite(number))
+        return {};
+    // The shortest digits that read back as the number, with their exponent, then written out around the point.
+    std::array<char, 32> scientific{};
+    const char* end =
+        std::to_chars(scientific.data(), scientific.data() + scientific.size(), number, std::chars_format::scientific)
+            .ptr;
+    std::string_view text(scientific.data(), end - scientific.data());
+    const bool negative = text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    const std::size_t mark = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + mark + (text[mark + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    std::string digits(1, text[0]);
+    if (mark > 2)
+        digits += text.substr(2, mark - 2);
+    const int point = exponent + 1;
+    std::string plain;
+    if (point <= 0)
+        plain = "0." + std::string(-point, '0') + digits;
+    else if (point >= static_cast<int>(digits.size()))
+        plain = digits + std::string(point - digits.size(), '0');
+    else
+        plain = digits.substr(0, point) + '.' + digits.substr(point);
+    return QString::fromLatin1((negative ? "-" : "") + plain);
 }
 
 double toNumber(const Value& value, double invalid)

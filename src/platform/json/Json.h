@@ -22,8 +22,13 @@ std::optional<Value> parse(QByteArrayView text);
 /// The value under `key` of an object, or null when `value` is no object or lacks the key.
 const Value* member(const Value& value, const char* key);
 
-/// A string as text; other scalars in their JSON form ("5", "2.5", "true"); null for null and containers.
+/// A string as text; other scalars in their JSON form ("5", "2.5", "true"), reals as `decimal` writes them; null
+/// for null and containers.
 QString toText(const Value& value);
+
+/// A real as a plain decimal, the shortest that reads back as the same number: 100000 and 0.0001, never an
+/// exponent. Empty for infinities and NaN.
+QString decimal(double number);
 
 /// A number, or a text read as a number with surrounding blanks ignored; true is 1. `invalid` for anything else.
 double toNumber(const Value& value, double invalid);

@@ -67,6 +67,15 @@ TEST_F(Pages, TheSubscriptionPageMarksTheCurrentPlanAndOffersNoButtonByDefault)
     EXPECT_TRUE(stage.find("checkmarkSelected", *stage.find("plan1"))->isVisible());
     EXPECT_FALSE(stage.find("checkmarkSelected", *stage.find("plan0"))->isVisible());
     EXPECT_FALSE(stage.find("btnSubscribe", *stage.find("plan0"))->isVisible());
+
+    // A plan bought in a chooser, or forgotten at a logout, moves the mark on a page built before.
+    service().currentSubscribed(service().subscriptionProductList()->at(2));
+    stage.settle();
+    EXPECT_TRUE(stage.find("checkmarkSelected", *stage.find("plan2"))->isVisible());
+    EXPECT_FALSE(stage.find("checkmarkSelected", *stage.find("plan1"))->isVisible());
+    service().logout();
+    stage.settle();
+    EXPECT_FALSE(stage.find("checkmarkSelected", *stage.find("plan2"))->isVisible());
 }
 
 TEST_F(Pages, WithUnsubscriptionThePagePaysForAnotherPlanAndCancelsTheCurrentOne)

@@ -18,8 +18,8 @@ template <class Keys>
 class Opened {
 public:
     /// `fill` does the opener's steps after opening.
-    explicit Opened(const QString& text = {}, const std::function<void(Keys&)>& fill = {})
-        : stage({800, 480}), keyboard(new Keys(&stage.root()))
+    explicit Opened(const QString& text = {}, const std::function<void(Keys&)>& fill = {}, QSize size = {800, 480})
+        : stage(size), keyboard(new Keys(&stage.root()))
     {
         QObject::connect(keyboard, &Keyboard::onKeyClicked, [this](const VirtualKeyboardEvent& event) {
             events << event.keyLabel;
@@ -52,6 +52,8 @@ public:
     }
 
     QString text() const { return keyboard->textInput()->text(); }
+    /// What the latest listener read, or "" before the first event.
+    QString lastSeen() const { return seen.value(seen.size() - 1); }
     QStringList slotTexts() const
     {
         QStringList texts;
@@ -345,4 +347,84 @@ TEST(Pinyin, PagesToTheLastCandidateAndKeepsTheCandidatesOfAnEmptiedComposition)
     chat.stage.tap("num2");
     EXPECT_EQ(chat.text(), "a" + ofS[1]);
     EXPECT_EQ(component::PinyinTable::shared().rows()[row].rate, rate + 1);
+}
+
+namespace {
+
+/// The keys on show that a finger cannot reach: outside the window, or smaller than a fingertip.
+QStringList unreachableKeys(support::Stage& stage, const Keyboard& keyboard)
+{
+    EXPECT_TRUE(stage.showing("keyPanel")) << "the keys have come to rest";
+    const QRectF window(QPointF(), stage.window().size());
+    QStringList unreachable;
+    for (const ui::Control* control : keyboard.findChildren<ui::Control*>()) {
+        const QQuickItem* look = stage.find(control->objectName());
+        if (!look || !look->isVisible() || look->opacity() == 0)
+            continue;
+        const QRectF area = look->mapRectToScene(QRectF(0, 0, look->width(), look->height()));
+        const bool small = qobject_cast<const ui::Button*>(control) && (area.width() < 48 || area.height() < 48);
+        if (!window.contains(area) || small)
+            unreachable << control->objectName();
+    }
+    return unreachable;
+}
+
+class KeyboardAtWindowSize : public testing::TestWithParam<QSize> {};
+
+} // namespace
+
+TEST_P(KeyboardAtWindowSize, EveryKeyOfEveryPageIsInReachAndChattingWorks)
+{
+    Opened<VirtualKeyboard> chat("", {}, GetParam());
+    for (const char* page : {"lowercase", "uppercase", "symbol1", "symbol2"}) {
+        chat.keyboard->setCurrentState(page);
+        EXPECT_EQ(unreachableKeys(chat.stage, *chat.keyboard), QStringList()) << page;
+    }
+    chat.stage.tap("btnLetters");
+    for (const char* word : {"the", "quick", "brown", "fox", "jumps", "over", "a", "lazy", "dog"}) {
+        chat.keys(word);
+        chat.stage.tap("btnSpace");
+    }
+    chat.stage.tap("btnSend");
+    EXPECT_EQ(chat.lastSeen(), "the quick brown fox jumps over a lazy dog ");
+
+    chat.stage.tap("btnPinyin");
+    chat.keys("zhong");
+    EXPECT_EQ(unreachableKeys(chat.stage, *chat.keyboard), QStringList()) << "with the candidates on show";
+    const QString first = chat.slotTexts().front();
+    chat.stage.tap("num1");
+    chat.stage.tap("btnSend");
+    EXPECT_EQ(chat.lastSeen(), first);
+    chat.stage.tap("btnDone");
+    EXPECT_EQ(chat.closedWith, "");
+}
+
+TEST_P(KeyboardAtWindowSize, TheDigitsPageOfTheFormKeyboardIsInReach)
+{
+    Opened<VirtualKeyboardGbl> form(
+        "06", [](VirtualKeyboardGbl& keyboard) { keyboard.setCurrentState("number"); }, GetParam());
+    EXPECT_EQ(unreachableKeys(form.stage, *form.keyboard), QStringList());
+    form.keys("1234567890");
+    form.stage.tap("btnNumberDelete");
+    EXPECT_EQ(form.text(), "06123456789");
+}
+
+// Phones held upright and turned, a small landscape phone, and the tablet sizes.
+INSTANTIATE_TEST_SUITE_P(
+    PhonesAndTablets, KeyboardAtWindowSize,
+    testing::Values(QSize(480, 800), QSize(720, 1280), QSize(800, 360), QSize(800, 480), QSize(1280, 720)),
+    [](const auto& size) {
+        return QStringLiteral("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
+    });
+
+TEST(Keyboard, ATurnOfTheDeviceWhileItIsOpenLaysTheKeysOutForTheNewWindow)
+{
+    Opened<VirtualKeyboard> chat("", {}, {800, 480});
+    chat.stage.window().resize(480, 800);
+    EXPECT_EVENTUALLY(chat.keyboard->size() == QSizeF(480, 800));
+    EXPECT_EQ(chat.keyboard->buttonWidth(), 39);
+    EXPECT_EQ(unreachableKeys(chat.stage, *chat.keyboard), QStringList());
+    chat.keys("pl");
+    chat.stage.tap("btnSend");
+    EXPECT_EQ(chat.lastSeen(), "pl");
 }

@@ -2,6 +2,7 @@
 
 #include "component/billing/AlertSubscribe.h"
 #include "platform/ui/Translations.h"
+#include "support/Placement.h"
 
 namespace vodtest {
 namespace {
@@ -23,6 +24,16 @@ void logInThroughService(const std::function<void()>& done)
 
 } // namespace
 
+QList<model::Comment*> commentsShown(const ui::ListControl& list)
+{
+    QList<model::Comment*> comments;
+    const QAbstractItemModel* model = list.model();
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        comments.push_back(
+            qobject_cast<model::Comment*>(model->data(model->index(row, 0), Qt::UserRole).value<QObject*>()));
+    return comments;
+}
+
 FakeLoginDialog::FakeLoginDialog(QObject* owner) : ui::Popup(owner)
 {
     connect(btnFakeLogin(), &ui::Button::clicked, this, [this] { logInThroughService([this] { close(true); }); });
@@ -34,7 +45,7 @@ FakeVideoPurchase::FakeVideoPurchase(QObject* owner) : PurchaseDialog(owner)
     connect(btnFakePay(), &ui::Button::clicked, this, &FakeVideoPurchase::OnDialogSubscriptionSucceed);
 }
 
-CatalogueTest::CatalogueTest()
+CatalogueTest::CatalogueTest(QSize size) : stage(size)
 {
     // The client starts in the saved language, English on a first run.
     ui::useLanguage("en_US");
@@ -67,18 +78,8 @@ void CatalogueTest::bringIntoView(const QString& name)
     stage.settle();
     QQuickItem* item = stage.find(name);
     ASSERT_TRUE(item) << name.toStdString();
-    for (QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
-        // A vertical Flickable, found by its properties.
-        auto* content = at->property("contentItem").value<QQuickItem*>();
-        const double height = at->property("contentHeight").toDouble();
-        if (!content || !at->inherits("QQuickFlickable") || height <= at->height() ||
-            at->property("contentWidth").toDouble() > at->width() + 1)
-            continue;
-        const QPointF place = item->mapToItem(content, QPointF(0, item->height()));
-        at->setProperty("contentY", std::clamp(place.y() - at->height() + 20, 0.0, height - at->height()));
-        stage.settle();
-        return;
-    }
+    support::scrollIntoView(*item);
+    stage.settle();
 }
 
 void CatalogueTest::logIn()

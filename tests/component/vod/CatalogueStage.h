@@ -3,6 +3,7 @@
 #include "component/CatalogueDialogs.h"
 #include "core/UserActivity.h"
 #include "demo/Servers.h"
+#include "model/Comment.h"
 #include "platform/ui/Popup.h"
 #include "services/CustomerServices.h"
 #include "support/Stage.h"
@@ -39,10 +40,13 @@ public:
     static inline component::VideoPurchaseOrder lastOrder;
 };
 
+/// The comments that a screen's comment list shows, top first.
+QList<model::Comment*> commentsShown(const ui::ListControl& list);
+
 /// A catalogue test: the stand-ins, a stage, the main view on it and the dialogs of the other areas.
 class CatalogueTest : public support::ServiceClientTest {
 protected:
-    CatalogueTest();
+    explicit CatalogueTest(QSize size = {1280, 720});
     ~CatalogueTest() override;
 
     /// Puts `screen` in the main view, filling it.

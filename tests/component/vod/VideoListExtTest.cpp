@@ -1,6 +1,7 @@
 #include "component/VideoListExt.h"
 #include "CatalogueStage.h"
 #include "component/account/AccountHandOver.h"
+#include "component/kit/Alert.h"
 #include "services/CustomerServices.h"
 #include "services/ProductServices.h"
 #include "support/ManualClock.h"
@@ -121,10 +122,18 @@ TEST_F(ProductList, OpensAListOfTwentyAndPagesOnADragPastItsEnd)
 TEST_F(ProductList, CommentsAndLikesNeedALoginAndRefusalsAreNotShownAsMade)
 {
     open();
+    // A like tapped while the comments are on their way: what it says stays once they arrive.
+    servers.http().setFault("/api303/product/comment_list", {demo::Fault::Held, {}, {}});
     choose(0);
-    EXPECT_EVENTUALLY(list.commentMessage()->text().isEmpty());
+    ASSERT_EVENTUALLY(servers.http().receivedAt("product/comment_list").size() == 1);
     stage.tap("likeButton");
     EXPECT_EQ(list.commentMessage()->text(), "Please login first");
+    QSignalSpy arrived(&ProductServices::getInstance(), &ProductServices::HTTPCommentListCompleted);
+    servers.http().release("/api303/product/comment_list");
+    servers.http().setFault("/api303/product/comment_list", {});
+    ASSERT_EVENTUALLY(arrived.size() == 1);
+    EXPECT_EQ(list.commentMessage()->text(), "Please login first");
+    EXPECT_TRUE(list.commentMessage()->visible());
     EXPECT_TRUE(servers.http().receivedAt("product/like_save").empty());
 
     logIn();
@@ -135,16 +144,16 @@ TEST_F(ProductList, CommentsAndLikesNeedALoginAndRefusalsAreNotShownAsMade)
     servers.http().setFault("/api303/product/comment_save",
                             {demo::Fault::Wrong, {}, R"({"rcode":0,"message":"Too many comments today"})"});
     list.commentText()->text("Great edit");
-    const int before = ProductServices::getInstance().commentList()->size();
+    const int before = vodtest::commentsShown(*list.commentList()).size();
     stage.tap("btnSendComment");
     ASSERT_EVENTUALLY(list.commentMessage()->text() == "Too many comments today");
-    EXPECT_EQ(ProductServices::getInstance().commentList()->size(), before);
+    EXPECT_EQ(vodtest::commentsShown(*list.commentList()).size(), before);
     EXPECT_EQ(list.commentText()->text(), "Great edit") << "kept for another try";
 
     servers.http().setFault("/api303/product/comment_save", {});
     stage.tap("btnSendComment");
-    ASSERT_EVENTUALLY(ProductServices::getInstance().commentList()->size() == before + 1);
-    EXPECT_EQ(ProductServices::getInstance().commentList()->at(0)->created(), "Just Now");
+    ASSERT_EVENTUALLY(vodtest::commentsShown(*list.commentList()).size() == before + 1);
+    EXPECT_EQ(vodtest::commentsShown(*list.commentList()).value(0)->created(), "Just Now");
     EXPECT_TRUE(list.commentText()->text().isEmpty());
 
     servers.http().setFault("/api303/product/like_save", {demo::Fault::Wrong, {}, R"({"rcode":0,"message":"No"})"});
@@ -209,6 +218,31 @@ TEST_F(ProductList, FreeAndBoughtVideosPlayAtOnceAndPaidOnesAfterThePurchase)
     EXPECT_TRUE(list.isSubscribed());
     list.play();
     EXPECT_EQ(main.plays().size(), 4);
+}
+
+TEST_F(ProductList, AFailedProviderRequestHoldsTheBarOnlyUntilItsBoxCloses)
+{
+    open();
+    holding({});
+    choose(first(true));
+    servers.http().setFault("/api106/purchase/provider", {demo::Fault::Failing});
+    list.play();
+    stage.tap("btnOkSubscribe");
+    auto* box = list.findChild<component::Alert*>();
+    ASSERT_TRUE(box);
+    ASSERT_EVENTUALLY(box->isOpen() && box->message() == qtTrId("httprequesterror"));
+    EXPECT_FALSE(main.bar()->enabled());
+
+    // The server is back; the next attempt goes through, with the bar working again meanwhile.
+    servers.http().setFault("/api106/purchase/provider", {});
+    stage.settle();
+    stage.tap(support::Stage::find("btnClose", *box));
+    EXPECT_FALSE(box->isOpen());
+    EXPECT_TRUE(main.bar()->enabled());
+    list.play();
+    stage.tap("btnOkSubscribe");
+    ASSERT_EVENTUALLY(vodtest::FakeVideoPurchase::made == 1);
+    EXPECT_TRUE(main.bar()->enabled());
 }
 
 TEST_F(ProductList, SearchesAndShares)

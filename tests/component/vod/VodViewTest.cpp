@@ -381,17 +381,17 @@ TEST_F(Catalogue, CommentsNeedALoginAndARefusedOneIsNotShownAsMade)
     // Turned down by the server: nothing added, the text kept, the reason shown.
     servers.http().setFault("/api303/vod/content_comment",
                             {demo::Fault::Wrong, {}, R"({"rcode":0,"message":"Comments are closed"})"});
-    const int before = VodServices::getInstance().commentList()->size();
+    const int before = vodtest::commentsShown(*detail->commentList()).size();
     stage.tap("btnSendComment");
     ASSERT_EVENTUALLY(detail->commentMessage()->visible());
     EXPECT_EQ(detail->commentMessage()->text(), "Comments are closed");
-    EXPECT_EQ(VodServices::getInstance().commentList()->size(), before);
+    EXPECT_EQ(vodtest::commentsShown(*detail->commentList()).size(), before);
     EXPECT_EQ(detail->comment()->text(), "Lovely film");
 
     servers.http().setFault("/api303/vod/content_comment", {});
     stage.tap("btnSendComment");
-    ASSERT_EVENTUALLY(VodServices::getInstance().commentList()->size() == before + 1);
-    const auto made = VodServices::getInstance().commentList()->at(0);
+    ASSERT_EVENTUALLY(vodtest::commentsShown(*detail->commentList()).size() == before + 1);
+    const auto made = vodtest::commentsShown(*detail->commentList()).value(0);
     EXPECT_EQ(made->comment_id(), "-1");
     EXPECT_EQ(made->comment_text(), "Lovely film");
     EXPECT_EQ(made->created(), "Just Now");

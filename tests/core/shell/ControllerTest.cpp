@@ -220,7 +220,7 @@ TEST_F(GateTest, ASubscribedCustomerPassesAndALaunchLinkWaitsForIt)
     EXPECT_EQ(lookups()[0].fields.value("channel_id"), "101");
 }
 
-TEST_F(GateTest, AFailedCheckDisablesTheBarAndSaysSo)
+TEST_F(GateTest, AFailedOrUnansweredCheckHoldsTheBarUntilItsBoxClosesAndThenAsksAgain)
 {
     storeCustomer("viewer@zelvo.test");
     servers.http().setFault("/api106/customer/subscription", {demo::Fault::Failing});
@@ -229,10 +229,28 @@ TEST_F(GateTest, AFailedCheckDisablesTheBarAndSaysSo)
     EXPECT_FALSE(view().playerControl().enabled());
     EXPECT_FALSE(view().playerControl().visible());
     EXPECT_TRUE(controller().alert().btnClose()->visible());
+    EXPECT_TRUE(controller().gateHolds());
+
+    // Closed while the server answers nonsense: the gate asks again, and its box times out.
+    servers.http().setFault("/api106/customer/subscription", {demo::Fault::Wrong, {}, "not an answer"});
     stage.settle();
     stage.tap(support::Stage::find("btnClose", controller().alert()));
-    EXPECT_FALSE(controller().alert().isOpen());
+    ASSERT_EVENTUALLY(asked("customer/subscription").size() == 2);
+    EXPECT_EQ(controller().alert().message(), qtTrId("pleasewait"));
+    clock.advance(component::Alert::progressTimeout);
+    ASSERT_EVENTUALLY(controller().alert().message() == qtTrId("progresstimeout"));
     EXPECT_TRUE(controller().gateHolds());
+    EXPECT_FALSE(view().playerControl().visible());
+
+    // The server is back: the close asks once more, the viewer passes and the bar works.
+    servers.http().setFault("/api106/customer/subscription", {});
+    stage.settle();
+    stage.tap(support::Stage::find("btnClose", controller().alert()));
+    ASSERT_EVENTUALLY(!controller().gateHolds());
+    EXPECT_EQ(asked("customer/subscription").size(), 3);
+    EXPECT_TRUE(view().playerControl().visible());
+    EXPECT_TRUE(view().playerControl().enabled());
+    EXPECT_FALSE(controller().alert().isOpen());
 }
 
 TEST_F(ControllerTest, AServiceThatDoesNotChargeRunsNoGate)
@@ -584,6 +602,7 @@ TEST_F(LoginGateTest, AForcedLoginRunsTheGateAgainAndTheAccountPagesLogoutAsksAt
     EXPECT_FALSE(core::UserActivity::getInstance().getMirunUserFields().is_null());
     EXPECT_FALSE(core::UserActivity::getInstance().getCustomer());
     EXPECT_FALSE(services::CustomerServices::getInstance().customer());
+    EXPECT_TRUE(controller().gateHolds()) << "nothing plays until a login passes the gate";
     stage.settle();
     EXPECT_TRUE(stage.showing("btn_submit"));
     (void)support::eventually([] { return false; }, 600ms);
@@ -646,6 +665,18 @@ TEST_F(LoginGateTest, ACustomerWithoutAPlanGetsTheChooserWhosePurchasePassesTheG
     EXPECT_FALSE(view().playerControl().visible());
     EXPECT_TRUE(controller().gateHolds()) << "the chooser holds it";
 
+    // Nothing plays behind the chooser, whichever way the play comes, and a tap beside its card shows no bar.
+    stage.tapAt({4, 4});
+    view().tapVideo();
+    controller().play(channelRecord("101"));
+    controller().playPip(channelRecord("102"), nullptr, 0, 0);
+    controller().pipFullscreen();
+    controller().remotePlay({{"channel", QVariantMap{{"channel_id", "103"}}}, {"playListIdx", 0}}, false);
+    support::processEvents();
+    EXPECT_TRUE(lookups().isEmpty());
+    EXPECT_FALSE(view().playerControl().visible());
+    EXPECT_FALSE(view().pipComponent()->visible());
+
     // The viewer buys the first plan through the first provider.
     stage.tap("plan0");
     stage.tap("btnSubscribe");
@@ -659,6 +690,8 @@ TEST_F(LoginGateTest, ACustomerWithoutAPlanGetsTheChooserWhosePurchasePassesTheG
     EXPECT_TRUE(view().playerControl().visible());
     EXPECT_TRUE(plans->isOpen()) << "the chooser stays with its thanks";
     EXPECT_TRUE(view().chatComponent()->reconnectContainer()->visible()) << "the messenger panel started";
+    controller().play(channelRecord("101"));
+    ASSERT_EVENTUALLY(lookups().size() == 1);
 }
 
 TEST_F(LoginGateTest, TheChoosersLogoutForgetsTheViewerStopsThroughTheBarAndAsksForALogin)
@@ -669,11 +702,8 @@ TEST_F(LoginGateTest, TheChoosersLogoutForgetsTheViewerStopsThroughTheBarAndAsks
     // The chooser goes once it closes.
     const QPointer<component::SubscriptionDialog> plans = chooser<component::SubscriptionDialog>();
     ASSERT_TRUE(plans);
-    controller().playPip(channelRecord("104"), nullptr, 0, 0);
-    ASSERT_EVENTUALLY(pip().connection() && pip().connection()->isConnected());
     bar().mode(1);
     stage.tap(support::Stage::find("btnLogout", *plans));
-    EXPECT_TRUE(pip().connection()->isConnected()) << "the window plays on";
     EXPECT_TRUE(!plans || !plans->isOpen());
     EXPECT_FALSE(core::UserActivity::getInstance().getCustomer());
     EXPECT_TRUE(core::UserActivity::getInstance().getMirunUserFields().is_null());

@@ -1,6 +1,9 @@
 #include "platform/json/Json.h"
 #include "support/Testing.h"
 
+#include <cmath>
+#include <limits>
+
 TEST(Json, RefusesWhatIsNotExactlyOneStandardValue)
 {
     const QByteArray malformed[] = {
@@ -40,4 +43,29 @@ TEST(Json, TextsAndNumbersConvertLikeAnAnswerIsRead)
     EXPECT_EQ(json::toNumber(" 12 ", -1), 12);
     EXPECT_EQ(json::toNumber("x", -1), -1);
     EXPECT_EQ(json::dump("\xff"), "\"\xef\xbf\xbd\"");
+}
+
+TEST(Json, RealsArePlainDecimalsThatReadBackTheSame)
+{
+    const std::pair<double, const char*> cases[] = {
+        {2.5, "2.5"},
+        {100000.0, "100000"},
+        {0.0001, "0.0001"},
+        {-12.75, "-12.75"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e21, "1000000000000000000000"},
+        {5e-324, nullptr},
+        {std::numeric_limits<double>::max(), nullptr},
+    };
+    for (const auto& [number, text] : cases) {
+        SCOPED_TRACE(number);
+        const QString written = json::toText(number);
+        if (text) {
+            EXPECT_EQ(written, text);
+        }
+        EXPECT_FALSE(written.contains('e'));
+        EXPECT_EQ(written.toDouble(), number);
+    }
+    EXPECT_EQ(json::decimal(std::nan("")), "");
+    EXPECT_EQ(json::decimal(-std::numeric_limits<double>::infinity()), "");
 }
