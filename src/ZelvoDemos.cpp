@@ -3,7 +3,6 @@
 #include "core/UserActivity.h"
 #include "manager/LanguageManager.h"
 #include "platform/device/Device.h"
-#include "platform/ui/Theme.h"
 #include "platform/ui/Translations.h"
 #include "services/AppsServices.h"
 #include "services/Config.h"
@@ -11,7 +10,6 @@
 #include "util/ScreenUtil.h"
 
 #include <QCoreApplication>
-#include <QQmlEngine>
 #include <QQuickWindow>
 
 namespace zelvo {
@@ -126,11 +124,6 @@ void ZelvoDemos::setDevicePreferences()
     util::ScreenUtil::getInstance().setHeight(stage.height());
     if (stage.width() < 900)
         store.saveLowPower(1);
-    if (QQmlEngine* engine = qmlEngine(layout())) {
-        ui::Theme& theme = ui::Theme::of(*engine);
-        theme.fontSize(apps->font_size());
-        theme.iconSize(apps->icon_size());
-    }
     services::GeolocationServices::getInstance().startGeoTag();
 }
 

@@ -11,6 +11,9 @@ Item {
 
     required property PlayerControl screen
 
+    // The bar's place in the main view is as high as its rows, one or two of them by the window's width.
+    Binding { target: layout.screen; property: "implicitHeight"; value: bar.height }
+
     Rectangle {
         id: bar
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
@@ -45,8 +48,8 @@ Item {
                 }
             }
 
-            // The title sits between the transport and the toggles, or above them both where the bar is too
-            // narrow to give it room.
+            // The title sits between the transport and the toggles; where the bar is too narrow to give it room,
+            // it stands beside the transport and the toggles take a row of their own, as on a phone held upright.
             GridLayout {
                 id: controls
                 readonly property bool stacked: transport.implicitWidth + toggles.implicitWidth
@@ -58,7 +61,7 @@ Item {
 
                 RowLayout {
                     id: transport
-                    Layout.row: controls.stacked ? 1 : 0
+                    Layout.row: 0
                     Layout.column: 0
                     spacing: Theme.spacing
                     PlayButtonSkin { control: layout.screen.btnPlay }
@@ -68,10 +71,10 @@ Item {
 
                 ColumnLayout {
                     Layout.row: 0
-                    Layout.column: controls.stacked ? 0 : 1
-                    Layout.columnSpan: controls.stacked ? 3 : 1
+                    Layout.column: 1
+                    Layout.columnSpan: controls.stacked ? 2 : 1
                     Layout.fillWidth: true
-                    Layout.leftMargin: controls.stacked ? 0 : Theme.spacing
+                    Layout.leftMargin: Theme.spacing
                     spacing: 0
                     RowLayout {
                         Layout.fillWidth: true
@@ -122,9 +125,11 @@ Item {
                 RowLayout {
                     id: toggles
                     Layout.row: controls.stacked ? 1 : 0
-                    Layout.column: 2
+                    Layout.column: controls.stacked ? 0 : 2
+                    Layout.columnSpan: controls.stacked ? 3 : 1
                     Layout.fillWidth: controls.stacked
-                    spacing: Theme.spacing
+                    // Seven toggles across a phone held upright.
+                    spacing: layout.width < 600 ? Theme.spacingSmall : Theme.spacing
                     Item { Layout.fillWidth: true; visible: controls.stacked }
                     ChannelButtonSkin { control: layout.screen.btnChannel }
                     ScheduleButtonSkin { control: layout.screen.btnSchedule }

@@ -169,6 +169,7 @@ private:
     // Navigation
     void closeWeb();
     void disposeWebView();
+    void placeWebView();
     /// A dialog made for one use, sized to the view and open over it.
     template <class Dialog>
     Dialog* openPopup()

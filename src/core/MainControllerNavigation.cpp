@@ -29,17 +29,16 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QScreen>
 
 namespace core {
 namespace {
 
-double deviceDpi(const QQuickItem& view)
+/// The density of the pixels that the view is laid out in. Qt lays every screen out in the window's own logical
+/// pixels and scales those to the device itself, so a screen that poses as no device is drawn at the design density;
+/// its reported density (96 on a desktop) would shrink the page into a corner.
+double deviceDpi()
 {
-    if (const auto posed = device::posedDpi())
-        return *posed;
-    const QScreen* screen = view.window() ? view.window()->screen() : nullptr;
-    return screen ? screen->logicalDotsPerInch() : MainController::DESIGN_DPI;
+    return device::posedDpi().value_or(MainController::DESIGN_DPI);
 }
 
 /// Only web pages open in the browser: never a file, a script or an application's own scheme.
@@ -93,12 +92,22 @@ void MainController::openWeb(const QString& title, const QString& address)
     view->setObjectName("webView");
     view->setParent(layer);
     view->setParentItem(layer);
-    const QRectF place = webViewRect(target_.size(), apps_ ? apps_->font_size() : 18, deviceDpi(target_));
-    view->setPosition(place.topLeft());
-    view->setSize(place.size());
     view->setProperty("url", url);
     webView_ = view;
     webViewCreated_ = true;
+    placeWebView();
+    // The page keeps to the view through every new window size and every turn of the device.
+    connect(&target_, &QQuickItem::widthChanged, view, [this] { placeWebView(); });
+    connect(&target_, &QQuickItem::heightChanged, view, [this] { placeWebView(); });
+}
+
+void MainController::placeWebView()
+{
+    if (!webView_)
+        return;
+    const QRectF place = webViewRect(target_.size(), apps_ ? apps_->font_size() : 18, deviceDpi());
+    webView_->setPosition(place.topLeft());
+    webView_->setSize(place.size());
 }
 
 void MainController::closeWeb()

@@ -15,6 +15,8 @@
 #include "media/PlayerView.h"
 #include "messenger/components/ChatMessage.h"
 #include "messenger/components/IndexView.h"
+#include "platform/ui/Theme.h"
+#include "services/AppsServices.h"
 
 namespace core {
 
@@ -49,6 +51,26 @@ MainControllerView::MainControllerView(QQuickItem* parent) : ui::Screen(parent)
         {"channelViewDetailState", holds(true, true, "", true, true, false)},
         {"contentDetailState", holds(false, true, "contentDetailComponent", true, true, false)},
     });
+    for (const auto changed : {&MainControllerView::controlBarPlaceChanged, &MainControllerView::panelAreaPlaceChanged,
+                               &MainControllerView::statePanelChanged, &MainControllerView::pageAreaPlaceChanged,
+                               &MainControllerView::sidePanelPlaceChanged, &MainControllerView::cataloguePlaceChanged,
+                               &MainControllerView::pageHostShownChanged, &MainControllerView::portraitChanged})
+        connect(this, changed, this, &MainControllerView::placeParts);
+    for (ui::Control* control : {&barShown_, browserHeader(), adsComponent()}) {
+        connect(control, &ui::Control::visibleChanged, this, &MainControllerView::placeParts);
+        connect(control, &ui::Control::includeInLayoutChanged, this, &MainControllerView::placeParts);
+    }
+    const auto turn = [this] { portrait(width() < height()); };
+    connect(this, &QQuickItem::widthChanged, this, turn);
+    connect(this, &QQuickItem::heightChanged, this, turn);
+    // Hidden, the page host leaves no entry of the user menu chosen, so that the next tap on one opens it again.
+    connect(this, &MainControllerView::pageHostShownChanged, this, [this] {
+        if (component::CustomerMenu* menu = customerMenuComponent(); menu && !pageHostShown())
+            menu->menuList()->selectedIndex(-1);
+    });
+    connect(&services::AppsServices::getInstance(), &services::AppsServices::appsChanged, this,
+            &MainControllerView::followRecordSizes);
+    placeParts();
 }
 
 MainControllerView::~MainControllerView()
@@ -70,6 +92,20 @@ void MainControllerView::completed()
         if (bar_->btnVodDetail()->selected())
             showVideoDetail();
     });
+    for (ui::Button* toggle : {bar_->btnChannel(), bar_->btnSchedule(), bar_->btnVodDetail(), bar_->btnChat(),
+                               bar_->btnUser(), bar_->btnSetting()})
+        connect(toggle, &ui::Button::selectedChanged, this, &MainControllerView::placeParts);
+    if (component::Ads* ads = adsView())
+        connect(ads->newsTicker(), &ui::Label::textChanged, this, &MainControllerView::placeParts);
+    portrait(width() < height());
+    placeParts();
+    if (QQmlEngine* engine = qmlEngine(layout()); engine && services::AppsServices::getInstance().apps()) {
+        const auto& apps = *services::AppsServices::getInstance().apps();
+        ui::Theme& theme = ui::Theme::of(*engine);
+        theme.fontSize(apps.font_size());
+        theme.iconSize(apps.icon_size());
+    }
+    followRecordSizes();
     // The controller's start touches the players, which the layout has made by now.
     controller_ = std::make_unique<MainController>(*this);
     emit controllerChanged();
@@ -145,6 +181,53 @@ void MainControllerView::showVideoDetail()
         item->title(program->program_name());
     }
     panel->showDetail(channel, item);
+}
+
+void MainControllerView::placeParts()
+{
+    const auto selected = [this](ui::Button* (component::PlayerControl::*toggle)() const) {
+        return bar_ && (bar_.data()->*toggle)()->selected();
+    };
+    using Bar = component::PlayerControl;
+    channelMenuShown(panelAreaPlace() && selected(&Bar::btnChannel));
+    scheduleShown(panelAreaPlace() && selected(&Bar::btnSchedule));
+    videoDetailShown(sidePanelPlace() && selected(&Bar::btnVodDetail));
+    chatShown(sidePanelPlace() && selected(&Bar::btnChat));
+    userMenuShown(sidePanelPlace() && selected(&Bar::btnUser));
+    resolutionShown(sidePanelPlace() && selected(&Bar::btnSetting));
+    sidePanelOpen(videoDetailShown() || chatShown() || userMenuShown() || resolutionShown());
+    pageShown(pageAreaPlace() && pageHostShown());
+    barInPlace(controlBarPlace() && barShown_.visible());
+    barRoomKept(controlBarPlace() && (barShown_.visible() || barShown_.includeInLayout()));
+    const component::Ads* ads = adsView();
+    adsShown(adsComponent()->visible() && ads && !ads->newsTicker()->text().isEmpty());
+    // The catalogue button stands over the bare video: in a landscape window the side panels and the video
+    // list's detail lie where it stands, in an upright one the panels lie below the video and a page over it.
+    const bool covered =
+        portrait() ? pageShown() : sidePanelOpen() || statePanel() == QLatin1String("videoListComponent");
+    btnVodView()->show(!cataloguePlace() && !browserHeader()->visible() && !covered);
+    QStringList made = madeParts();
+    for (const QString& part : {statePanel(), cataloguePlace() ? QStringLiteral("vodViewFrame") : QString()})
+        if (!part.isEmpty() && !made.contains(part))
+            made << part;
+    madeParts(made);
+}
+
+void MainControllerView::followRecordSizes()
+{
+    for (const auto& connection : std::exchange(recordSizes_, {}))
+        disconnect(connection);
+    QQmlEngine* engine = layout() ? qmlEngine(layout()) : nullptr;
+    model::Apps* apps = services::AppsServices::getInstance().apps().get();
+    if (!engine || !apps)
+        return;
+    // A record that a later start call brings leaves the sizes on show as they are, the viewer's saved ones among
+    // them; from then on the type follows that record.
+    ui::Theme* theme = &ui::Theme::of(*engine);
+    const auto followFont = [theme, apps] { theme->fontSize(apps->font_size()); };
+    const auto followIcons = [theme, apps] { theme->iconSize(apps->icon_size()); };
+    recordSizes_ << connect(apps, &model::Apps::font_sizeChanged, theme, followFont)
+                 << connect(apps, &model::Apps::icon_sizeChanged, theme, followIcons);
 }
 
 QQuickItem* MainControllerView::webLayer() const

@@ -49,6 +49,25 @@ class MainControllerView : public ui::Screen, public kit::MainView {
     /// Whether the messenger panel stands below the public chat: not while only the public chat follows the
     /// login, when the panel would hold one more copy of the same channel's chat.
     ZELVO_PROPERTY(bool, messengerPlace, true)
+    /// The window stands upright: the video on top, the bar at the bottom and the panels stacked between.
+    ZELVO_PROPERTY(bool, portrait, false)
+    // What shows, from the state, the toggles and what plays; set by `placeParts` alone.
+    ZELVO_PROPERTY(bool, channelMenuShown, false)
+    ZELVO_PROPERTY(bool, scheduleShown, false)
+    ZELVO_PROPERTY(bool, videoDetailShown, false)
+    ZELVO_PROPERTY(bool, chatShown, false)
+    ZELVO_PROPERTY(bool, userMenuShown, false)
+    ZELVO_PROPERTY(bool, resolutionShown, false)
+    /// One of the four panels of the side-panel area is open.
+    ZELVO_PROPERTY(bool, sidePanelOpen, false)
+    ZELVO_PROPERTY(bool, pageShown, false)
+    /// The bar slides in while shown; while it is merely hidden its place keeps its room.
+    ZELVO_PROPERTY(bool, barInPlace, true)
+    ZELVO_PROPERTY(bool, barRoomKept, true)
+    /// The ticker, only while a text runs: an empty one would leave a dark strip over the picture.
+    ZELVO_PROPERTY(bool, adsShown, false)
+    /// The state parts made so far, by name; each stays made for the life of the view.
+    ZELVO_PROPERTY(QStringList, madeParts)
 public:
     static constexpr auto DEFAULT_STATE = "default";
 
@@ -144,12 +163,17 @@ private:
     Part* partAs(const char* name) const;
     /// The video-detail panel on what the main player plays, else on the last viewed channel and programme.
     void showVideoDetail();
+    /// Decides what shows from the state, the toggles, the page host, the ticker and the window's shape.
+    void placeParts();
+    /// The type and the touch targets follow the application record's sizes as the viewer changes them.
+    void followRecordSizes();
 
     /// The bar as a whole: shown, given room and enabled.
     ui::Control barShown_;
     QPointer<component::PlayerControl> bar_;
     ui::ClickSound clickSound_{this};
     QPointer<Miscellaneous> miscellaneousFrame_;
+    QList<QMetaObject::Connection> recordSizes_;
     std::unique_ptr<MainController> controller_;
 };
 

@@ -6,21 +6,30 @@ import component
 import media
 import messenger as Messenger
 
-// The main screen: the video fills the window and everything else floats over it. Each place holds the part of
-// another area under the part's name; a state's part is made at the first entry into the state and kept.
+// The main screen. Wide, the video fills the window and everything else floats over it; upright, the video stands
+// on top, the control bar at the bottom and the open panel between them. Each place holds the part of another area
+// under the part's name; a state's part is made at the first entry into the state and kept.
 Rectangle {
     id: layout
 
     required property MainControllerView screen
-    readonly property PlayerControl bar: playerControl
+    readonly property bool portrait: screen.portrait
     // On a small screen a panel takes a larger share, so that its rows keep their room.
     readonly property real panelWidth: Math.min(Math.max(width * 0.38, 340), 440)
     // A page of the catalogue needs more room than a list.
     readonly property real detailWidth: Math.min(Math.max(width * 0.46, 380), 600)
+    // Upright the window's edges are the phone's: a narrower margin leaves the panels their room.
+    readonly property int margin: portrait ? Theme.spacing : Theme.spacingLarge
+    // Upright, the picture's own shape across the window's width.
+    readonly property real videoBottom: portrait ? browserHeader.height + Math.round(width * 9 / 16) : height
+    // Where the panels start: under the header, and upright under the video.
+    readonly property real panelTop: (portrait ? videoBottom : browserHeader.height) + margin
+    // Upright, a page of the user menu takes the room of the video and of the menu, whose entries then run as a
+    // strip above the page.
+    readonly property bool menuStrip: portrait && screen.pageShown && screen.userMenuShown
+    readonly property real menuStripHeight: Theme.touchTarget + 2 * Theme.spacing
     // The side panels and pages stand above the control bar, never over it.
     readonly property real barRoom: barPlace.visible ? barPlace.height + Theme.spacing : 0
-    readonly property bool sidePanelOpen: bar.btnVodDetail.selected || bar.btnChat.selected || bar.btnUser.selected
-                                          || bar.btnSetting.selected
 
     color: "black"
 
@@ -29,7 +38,8 @@ Rectangle {
     Item {
         id: mainPlayer
         objectName: "mainPlayer"
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: layout.videoBottom
         visible: layout.screen.mainPlayer.visible
         PlayerView {
             objectName: "playerView"
@@ -40,7 +50,8 @@ Rectangle {
     }
     Item {
         objectName: "appsImage"
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: layout.videoBottom
         visible: layout.screen.appsImage.visible
 
         Rectangle {
@@ -87,7 +98,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: browserHeader.bottom }
         height: Theme.touchTarget
         // Only while a message runs: an empty ticker would leave a dark strip over the picture.
-        visible: layout.screen.adsComponent.visible && adsView.newsTicker.text !== ""
+        visible: layout.screen.adsShown
         Ads {
             id: adsView
             objectName: "adsView"
@@ -99,15 +110,17 @@ Rectangle {
     ColumnLayout {
         id: mainStack
         objectName: "mainStack"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; top: browserHeader.bottom }
-        anchors.margins: Theme.spacingLarge
+        anchors { fill: parent; margins: layout.margin; topMargin: layout.panelTop }
         spacing: Theme.spacing
 
-        RowLayout {
+        // Side by side, or upright one above the other.
+        GridLayout {
             objectName: "panelArea"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: Theme.spacing
+            flow: layout.portrait ? GridLayout.TopToBottom : GridLayout.LeftToRight
+            rowSpacing: Theme.spacing
+            columnSpacing: Theme.spacing
 
             // A state panel is made at the first entry into its state and kept afterwards.
             Item {
@@ -118,7 +131,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Loader {
                     anchors.fill: parent
-                    active: layout.screen.statePanel === "videoListComponent" || layout.screen.visited("videoListState")
+                    active: layout.screen.madeParts.includes("videoListComponent")
                     sourceComponent: VideoListExt { objectName: "videoListComponent" }
                 }
             }
@@ -127,11 +140,11 @@ Rectangle {
                 visible: layout.screen.statePanel === "snVideoListComponent"
                 Layout.fillHeight: true
                 // The categories beside the videos need the room of a page.
-                Layout.preferredWidth: layout.detailWidth
+                Layout.fillWidth: layout.portrait
+                Layout.preferredWidth: layout.portrait ? -1 : layout.detailWidth
                 Loader {
                     anchors.fill: parent
-                    active: layout.screen.statePanel === "snVideoListComponent"
-                            || layout.screen.visited("snVideoListState")
+                    active: layout.screen.madeParts.includes("snVideoListComponent")
                     sourceComponent: SNVideoList { objectName: "snVideoListComponent" }
                 }
             }
@@ -141,11 +154,11 @@ Rectangle {
                 MouseArea { anchors.fill: parent }
                 visible: layout.screen.statePanel === "contentDetailComponent"
                 Layout.fillHeight: true
-                Layout.preferredWidth: layout.panelWidth
+                Layout.fillWidth: layout.portrait
+                Layout.preferredWidth: layout.portrait ? -1 : layout.panelWidth
                 Loader {
                     anchors.fill: parent
-                    active: layout.screen.statePanel === "contentDetailComponent"
-                            || layout.screen.visited("contentDetailState")
+                    active: layout.screen.madeParts.includes("contentDetailComponent")
                     sourceComponent: ContentDetail { objectName: "contentDetailComponent" }
                 }
             }
@@ -154,9 +167,10 @@ Rectangle {
                 // Keeps the taps that the panel leaves from reaching the video below.
                 MouseArea { anchors.fill: parent }
                 edge: Qt.LeftEdge
-                shown: layout.screen.panelAreaPlace && layout.bar.btnChannel.selected
+                shown: layout.screen.channelMenuShown
                 Layout.fillHeight: true
-                Layout.preferredWidth: layout.panelWidth
+                Layout.fillWidth: layout.portrait
+                Layout.preferredWidth: layout.portrait ? -1 : layout.panelWidth
                 MenuList {
                     objectName: "menuListComponent"
                     anchors.fill: parent
@@ -167,9 +181,10 @@ Rectangle {
                 // Keeps the taps that the panel leaves from reaching the video below.
                 MouseArea { anchors.fill: parent }
                 edge: Qt.LeftEdge
-                shown: layout.screen.panelAreaPlace && layout.bar.btnSchedule.selected
+                shown: layout.screen.scheduleShown
                 Layout.fillHeight: true
-                Layout.preferredWidth: layout.panelWidth
+                Layout.fillWidth: layout.portrait
+                Layout.preferredWidth: layout.portrait ? -1 : layout.panelWidth
                 ScheduleList {
                     objectName: "scheduleListComponent"
                     anchors.fill: parent
@@ -177,7 +192,7 @@ Rectangle {
             }
             // Keeps the panels on the left; the video list's strip takes the whole width instead.
             Item {
-                visible: layout.screen.statePanel !== "videoListComponent"
+                visible: !layout.portrait && layout.screen.statePanel !== "videoListComponent"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
             }
@@ -189,8 +204,8 @@ Rectangle {
             // Keeps the taps that the panel leaves from reaching the video below.
             MouseArea { anchors.fill: parent }
             edge: Qt.BottomEdge
-            shown: layout.screen.controlBarPlace && layout.screen.barShown.visible
-            visible: layout.screen.controlBarPlace && (layout.screen.barShown.visible || layout.screen.barShown.includeInLayout)
+            shown: layout.screen.barInPlace
+            visible: layout.screen.barRoomKept
             enabled: layout.screen.barShown.enabled
             Layout.fillWidth: true
             Layout.preferredHeight: playerControl.implicitHeight > 0 ? playerControl.implicitHeight : Theme.touchTarget * 2
@@ -203,16 +218,17 @@ Rectangle {
         }
     }
 
-    // The page area, on the right beside the user menu.
+    // The page area: wide, on the right beside the user menu; upright, over the video and below the menu's strip.
     Item {
         objectName: "pageArea"
         // Keeps the taps that the panel leaves from reaching the video below.
         MouseArea { anchors.fill: parent }
-        anchors { right: sidePanelArea.left; top: browserHeader.bottom; bottom: parent.bottom }
-        anchors.margins: Theme.spacingLarge
-        anchors.bottomMargin: Theme.spacingLarge + layout.barRoom
-        width: Math.min(parent.width * 0.5, 640)
-        visible: layout.screen.pageAreaPlace && layout.screen.pageHostShown
+        z: layout.portrait ? 1 : 0
+        x: layout.portrait ? layout.margin : sidePanelArea.x - layout.margin - width
+        y: layout.menuStrip ? sidePanelArea.y + sidePanelArea.height + Theme.spacing : browserHeader.height + layout.margin
+        width: layout.portrait ? parent.width - 2 * layout.margin : Math.min(parent.width * 0.5, 640)
+        height: parent.height - y - layout.margin - layout.barRoom
+        visible: layout.screen.pageShown
 
         Miscellaneous {
             objectName: "miscellaneousFrame"
@@ -224,10 +240,11 @@ Rectangle {
     Item {
         id: sidePanelArea
         objectName: "sidePanelArea"
-        anchors { right: parent.right; top: browserHeader.bottom; bottom: parent.bottom }
-        anchors.margins: Theme.spacingLarge
-        anchors.bottomMargin: Theme.spacingLarge + layout.barRoom
-        width: layout.bar.btnVodDetail.selected ? layout.detailWidth : layout.panelWidth
+        x: parent.width - layout.margin - width
+        y: layout.menuStrip ? browserHeader.height + layout.margin : layout.panelTop
+        width: layout.portrait ? parent.width - 2 * layout.margin
+                               : layout.screen.videoDetailShown ? layout.detailWidth : layout.panelWidth
+        height: layout.menuStrip ? layout.menuStripHeight : parent.height - y - layout.margin - layout.barRoom
         visible: layout.screen.sidePanelPlace
 
         Reveal {
@@ -236,7 +253,7 @@ Rectangle {
             MouseArea { anchors.fill: parent }
             anchors.fill: parent
             edge: Qt.RightEdge
-            shown: layout.bar.btnVodDetail.selected
+            shown: layout.screen.videoDetailShown
             VodDetailPanel {
                 objectName: "vodDetailPanel"
                 anchors.fill: parent
@@ -248,7 +265,7 @@ Rectangle {
             MouseArea { anchors.fill: parent }
             anchors.fill: parent
             edge: Qt.RightEdge
-            shown: layout.bar.btnChat.selected
+            shown: layout.screen.chatShown
             // The public chat above the messenger panel, whose own tabs start with the same channel's chat; the
             // chat alone while the messenger stays put.
             ColumnLayout {
@@ -279,7 +296,7 @@ Rectangle {
             MouseArea { anchors.fill: parent }
             anchors.fill: parent
             edge: Qt.RightEdge
-            shown: layout.bar.btnUser.selected
+            shown: layout.screen.userMenuShown
             CustomerMenu {
                 objectName: "customerMenuComponent"
                 anchors.fill: parent
@@ -291,7 +308,7 @@ Rectangle {
             MouseArea { anchors.fill: parent }
             anchors.fill: parent
             edge: Qt.RightEdge
-            shown: layout.bar.btnSetting.selected
+            shown: layout.screen.resolutionShown
             Setting {
                 objectName: "settingComponent"
                 anchors.fill: parent
@@ -306,7 +323,7 @@ Rectangle {
         visible: layout.screen.cataloguePlace
         Loader {
             anchors.fill: parent
-            active: layout.screen.cataloguePlace || layout.screen.visited("vodViewState")
+            active: layout.screen.madeParts.includes("vodViewFrame")
             sourceComponent: VodView { objectName: "vodViewFrame" }
         }
     }
@@ -314,11 +331,12 @@ Rectangle {
     // The picture-in-picture window.
     Item {
         objectName: "pipComponent"
-        // Above the control bar and beside an open side panel, which it would otherwise cover.
-        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spacingLarge }
-        anchors.bottomMargin: Theme.spacingLarge + layout.barRoom
-        anchors.rightMargin: Theme.spacingLarge + (layout.sidePanelOpen ? sidePanelArea.width + Theme.spacing : 0)
-        width: parent.width * 0.3
+        // Wide, above the control bar and beside an open side panel, which it would otherwise cover; upright, in
+        // the corner of the video, above the panels. Never so small that its three buttons overlap.
+        anchors { right: parent.right; margins: layout.margin }
+        anchors.rightMargin: layout.margin + (!layout.portrait && layout.screen.sidePanelOpen ? sidePanelArea.width + Theme.spacing : 0)
+        y: layout.portrait ? layout.videoBottom - height - layout.margin : parent.height - height - layout.margin - layout.barRoom
+        width: Math.max(parent.width * (layout.portrait ? 0.45 : 0.3), 3 * Theme.touchTarget + 6 * Theme.spacing)
         height: width * 9 / 16
         visible: layout.screen.pipComponent.visible
         PipView {
@@ -333,8 +351,7 @@ Rectangle {
     IconButton {
         control: layout.screen.btnVodView
         glyph: Icons.videoLibrary
-        anchors { right: parent.right; top: browserHeader.bottom; margins: Theme.spacingLarge }
-        visible: !layout.screen.cataloguePlace && !layout.screen.browserHeader.visible && !layout.sidePanelOpen
+        anchors { right: parent.right; top: browserHeader.bottom; margins: layout.margin }
     }
 
     // Web pages of the in-app browser, under the header that stays above them.

@@ -69,7 +69,25 @@ Miscellaneous::Miscellaneous(QQuickItem* parent) : ui::Screen(parent)
 
 void Miscellaneous::completed()
 {
+    // The pages fill the host through every new window size and every turn of the device.
+    if (QQuickItem* content = pageRoom()) {
+        connect(content, &QQuickItem::widthChanged, this, &Miscellaneous::fitPages);
+        connect(content, &QQuickItem::heightChanged, this, &Miscellaneous::fitPages);
+    }
     showPage(currentState());
+}
+
+QQuickItem* Miscellaneous::pageRoom() const
+{
+    return layout() ? layout()->findChild<QQuickItem*>("content") : nullptr;
+}
+
+void Miscellaneous::fitPages()
+{
+    if (QQuickItem* content = pageRoom())
+        for (QQuickItem* page : std::as_const(pages_))
+            if (page)
+                page->setSize(content->size());
 }
 
 void Miscellaneous::setState(const QString& name)
@@ -86,7 +104,7 @@ void Miscellaneous::setState(const QString& name)
 
 void Miscellaneous::showPage(const QString& state)
 {
-    QQuickItem* content = layout() ? layout()->findChild<QQuickItem*>("content") : nullptr;
+    QQuickItem* content = pageRoom();
     if (!content)
         return;
     if (!pages_.contains(state)) {
@@ -98,10 +116,10 @@ void Miscellaneous::showPage(const QString& state)
             }
         emit pagesChanged();
     }
+    fitPages();
     for (auto it = pages_.cbegin(); it != pages_.cend(); ++it) {
         if (QQuickItem* page = it.value()) {
             page->setParentItem(content);
-            page->setSize(content->size());
             page->setVisible(it.key() == state);
         }
     }

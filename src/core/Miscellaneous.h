@@ -41,6 +41,9 @@ protected:
 
 private:
     void showPage(const QString& state);
+    /// The item that the pages fill.
+    QQuickItem* pageRoom() const;
+    void fitPages();
 
     QHash<QString, QPointer<QQuickItem>> pages_;
 };

@@ -224,8 +224,11 @@ bool JourneyTest::videoShows(const QColor& colour)
     return support::eventually(
         [&] {
             const QImage picture = stage.window().grabWindow();
-            // Right of the channel menu and above the control bar.
-            const QColor seen = picture.pixelColor(picture.width() * 3 / 5, picture.height() * 2 / 5);
+            // Right of the channel menu and above the control bar, in the video area, which stands on top of a
+            // window held upright.
+            const QQuickItem* video = stage.find("mainPlayer");
+            const QPointF spot = video->mapToScene(QPointF(video->width() * 3 / 5, video->height() * 2 / 5));
+            const QColor seen = picture.pixelColor(spot.toPoint());
             return std::abs(seen.red() - colour.red()) <= 40 && std::abs(seen.green() - colour.green()) <= 40 &&
                    std::abs(seen.blue() - colour.blue()) <= 40;
         },

@@ -76,6 +76,8 @@ private:
 
 /// The two sizes the look holds at: a tablet's and a small phone's.
 inline const auto screenSizes = testing::Values(QSize(1280, 720), QSize(800, 480));
+/// Those, and a phone's held upright.
+inline const auto allSizes = testing::Values(QSize(1280, 720), QSize(800, 480), QSize(720, 1280), QSize(480, 800));
 
 inline std::string sizeName(const testing::TestParamInfo<QSize>& size)
 {

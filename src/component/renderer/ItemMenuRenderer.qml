@@ -2,15 +2,18 @@ import QtQuick
 import ui
 
 // One entry of the user menu: its title over a thin line, with no background of its own. The title turns pure red
-// while the entry is selected.
+// while the entry is selected. In a strip across, an entry is as wide as its title and as high as the strip.
 Item {
     id: row
 
     required property int index
     required property var item
+    readonly property bool across: ListView.view !== null && ListView.view.orientation === ListView.Horizontal
 
     objectName: "menuItem" + index
-    width: ListView.view ? ListView.view.width : implicitWidth
+    implicitWidth: title.implicitWidth + (across ? 2 * Theme.spacing : chevron.width + Theme.spacing)
+    width: ListView.view && !across ? ListView.view.width : implicitWidth
+    height: across ? ListView.view.height : implicitHeight
     implicitHeight: Math.max(Theme.minimumTouch + Theme.spacing, title.implicitHeight + 2 * Theme.spacingLarge)
 
     state: ListView.isCurrentItem ? "selected" : hover.hovered ? "hovered" : "normal"
@@ -24,7 +27,13 @@ Item {
 
     Text {
         id: title
-        anchors { left: parent.left; right: chevron.left; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
+        anchors {
+            left: parent.left
+            right: row.across ? parent.right : chevron.left
+            leftMargin: row.across ? Theme.spacing : 0
+            rightMargin: Theme.spacing
+            verticalCenter: parent.verticalCenter
+        }
         text: row.item.title
         textFormat: Text.PlainText
         elide: Text.ElideRight
@@ -34,6 +43,7 @@ Item {
     }
     Icon {
         id: chevron
+        visible: !row.across
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         glyph: Icons.next
         color: Theme.textSecondary

@@ -21,9 +21,9 @@ model::RecordList<model::ScheduleType>* scheduleTypes()
 
 ScheduleList::ScheduleList(QQuickItem* parent) : Screen(parent)
 {
-    scheduleTypeList()->setModel(scheduleTypes());
+    showTabs();
     connect(&services::AppsServices::getInstance(), &services::AppsServices::appsChanged, this,
-            [this] { scheduleTypeList()->setModel(scheduleTypes()); });
+            &ScheduleList::showTabs);
     // New tabs start unselected, so a tap on any of them is a new selection.
     connect(scheduleTypeList(), &ui::ListControl::modelChanged, this, [this] { loadedTab_ = -1; });
     // A tap on the tab that is already selected changes no selection, so it loads nothing.
@@ -89,11 +89,22 @@ QString ScheduleList::tabPicture(const QString& thumbnail, int height)
     return thumbnail.isEmpty() || height <= 0 ? QString() : thumbnail + "&h=" + QString::number(height);
 }
 
+void ScheduleList::showTabs()
+{
+    auto* types = scheduleTypes();
+    scheduleTypeList()->setModel(types);
+    // Without tabs the row gives its room to the lists.
+    scheduleTypeList()->show(types && !types->empty());
+}
+
 void ScheduleList::followService()
 {
     // The new detail goes on show before the old one, and the rows drawn from it, are let go.
     const std::shared_ptr<model::Channel> previous = std::exchange(shown_, vod().channel());
-    schedule_list()->setModel(shown_ ? shown_->scheduleList() : nullptr);
+    auto* records = shown_ ? shown_->scheduleList() : nullptr;
+    schedule_list()->setModel(records);
+    // Without records the entries' side, and what it says, takes the whole width.
+    schedule_list()->show(records && !records->empty());
     showEntries();
 }
 

@@ -47,6 +47,7 @@ signals:
 private:
     QObject* channelObject() const { return channel_.get(); }
     QObject* scheduleTypeObject() const { return scheduleType_.get(); }
+    void showTabs();
     void followService();
     void showEntries();
 

@@ -23,7 +23,6 @@ Card {
         }
         ListLook {
             control: layout.screen.scheduleTypeList
-            visible: count > 0
             orientation: ListView.Horizontal
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.touchTarget + Theme.spacing
@@ -41,8 +40,6 @@ Card {
             ListLook {
                 id: records
                 control: layout.screen.schedule_list
-                // Without records the entries' side, and what it says, takes the whole width.
-                visible: count > 0
                 orientation: parent.narrow ? ListView.Horizontal : ListView.Vertical
                 spacing: Theme.spacingSmall
                 Layout.fillWidth: parent.narrow
@@ -70,7 +67,7 @@ Card {
                     width: parent.width
                     shown: !layout.screen.loading && entries.count === 0
                     glyph: Icons.schedule
-                    text: records.count === 0 ? qsTrId("schedule_empty") : qsTrId("schedule_entries_empty")
+                    text: layout.screen.schedule_list.visible ? qsTrId("schedule_entries_empty") : qsTrId("schedule_empty")
                 }
             }
         }
