@@ -42,10 +42,15 @@ Item {
             color: Qt.rgba(Theme.panel.r, Theme.panel.g, Theme.panel.b, 1)
             anchors.centerIn: parent
             width: card.page ? parent.width : Math.min(parent.width - 2 * Theme.spacingLarge, 1040)
-            height: card.page ? parent.height
-                              : card.bodyHeight >= 0 ? Math.min(parent.height - 2 * Theme.spacingLarge,
-                                                                column.implicitHeight + 2 * Theme.spacingLarge)
-                                                     : parent.height - 2 * Theme.spacingLarge
+            // Once the content has laid itself out for a new width, as after a turn of the device, when its wrapped
+            // lines would otherwise ask for the height again while it is being given.
+            Binding on height {
+                delayed: true
+                value: card.page ? panel.parent.height
+                                 : card.bodyHeight >= 0 ? Math.min(panel.parent.height - 2 * Theme.spacingLarge,
+                                                                   column.implicitHeight + 2 * Theme.spacingLarge)
+                                                        : panel.parent.height - 2 * Theme.spacingLarge
+            }
 
             ColumnLayout {
                 id: column

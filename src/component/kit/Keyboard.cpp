@@ -2,6 +2,7 @@
 
 #include "component/kit/PinyinTable.h"
 
+#include <QQuickWindow>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -136,6 +137,7 @@ void Keyboard::init()
     // A turn of the device while the keyboard is open sizes the keys for the new window.
     connect(this, &QQuickItem::widthChanged, this, &Keyboard::sizeKeys);
     connect(this, &QQuickItem::heightChanged, this, &Keyboard::sizeKeys);
+    liftOwner();
     textInput()->focus();
     textInput()->placeCursor(static_cast<int>(textInput()->text().size()));
 }
@@ -323,6 +325,42 @@ void Keyboard::enchButtonClick()
 {
     ench(ench() == 1 ? 2 : 1);
     clearCandidates();
+}
+
+void Keyboard::keepInSight(QQuickItem* field)
+{
+    field_ = field;
+    auto* screen = qobject_cast<ui::Screen*>(owner());
+    if (!field_ || !screen || !screen->layout())
+        return;
+    lifted_ = screen->layout();
+    liftOwner();
+    // Before each frame: the form lays itself out after the tap, the keys grow with the candidate bar, and a turn
+    // of the device moves both. Nothing is painted while nothing changes.
+    if (window())
+        connect(window(), &QQuickWindow::afterAnimating, this, &Keyboard::liftOwner);
+    connect(this, &Popup::closed, this, &Keyboard::lowerOwner);
+}
+
+void Keyboard::liftOwner()
+{
+    QQuickItem* keys = layout() ? ui::findItem(*layout(), QStringLiteral("keyPanel")) : nullptr;
+    if (!field_ || !lifted_ || !keys || !isOpen())
+        return;
+    // Where the field would stand without the lift, against where the keys end their slide in.
+    const qreal top = field_->mapToScene(QPointF()).y() + lift_;
+    const qreal bottom = top + field_->height();
+    const qreal keysTop = mapToScene(QPointF(0, height() - keys->height())).y();
+    constexpr qreal gap = 8;
+    lift_ = std::clamp(bottom + gap - keysTop, 0.0, std::max(0.0, top - gap));
+    lifted_->setY(-lift_);
+}
+
+void Keyboard::lowerOwner()
+{
+    if (lifted_)
+        lifted_->setY(0);
+    lift_ = 0;
 }
 
 void Keyboard::done()

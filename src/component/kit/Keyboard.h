@@ -94,6 +94,10 @@ public:
     /// Also what a tap on the backdrop does.
     Q_INVOKABLE void done();
 
+    /// Keeps `field`, the look being typed into, in sight above the keys: while the keyboard is open, its owner's
+    /// layout moves up as far as the keys would cover the field, and back at the close.
+    void keepInSight(QQuickItem* field);
+
     /// The candidate search, after every change of the composition.
     void changes();
     static int sortOnRate(const Candidate& a, const Candidate& b);
@@ -124,7 +128,13 @@ private:
     void showLanguage();
     void sizeKeys();
 
+    void liftOwner();
+    void lowerOwner();
+
     QList<ui::Button*> row1_, row2_, row3_, candidates_;
+    QPointer<QQuickItem> field_;
+    QPointer<QQuickItem> lifted_;
+    qreal lift_ = 0;
     QString composition_;
     QList<Candidate> filterChar_;
 };

@@ -56,12 +56,14 @@ Item {
                             id: message
                             objectName: "message"
                             width: scroller.width
-                            height: Math.max(implicitHeight, scroller.height)
-                            rightPadding: scroller.interactive ? Theme.spacingLarge : 0
+                            // In the middle of a box taller than the text; its own height stays that of its lines.
+                            y: Math.max(0, (scroller.height - height) / 2)
+                            // Room for the scroll indicator, kept whether or not it shows, so that the lines never wrap anew
+                            // because the text began or stopped scrolling.
+                            rightPadding: Theme.spacing
                             text: body.box.message
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            verticalAlignment: Text.AlignVCenter
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontLarge
                             lineHeight: 1.15

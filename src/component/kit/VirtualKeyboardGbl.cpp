@@ -17,6 +17,8 @@ VirtualKeyboardGbl* VirtualKeyboardGbl::openFor(ui::TextField& field, QQuickItem
             [&field, keyboard] { field.text(keyboard->textInput()->text()); });
     keyboard->open(&owner);
     keyboard->serve(field);
+    if (QQuickItem* look = ui::findItem(owner, field.objectName()))
+        keyboard->keepInSight(look);
     return keyboard;
 }
 

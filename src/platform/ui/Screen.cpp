@@ -130,4 +130,20 @@ void Screen::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry
         layout_->setSize(newGeometry.size());
 }
 
+QQuickItem* findItem(QQuickItem& within, const QString& name)
+{
+    QList<QQuickItem*> pending{&within};
+    QQuickItem* hidden = nullptr;
+    while (!pending.empty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (item->objectName() == name) {
+            if (item->isVisible())
+                return item;
+            hidden = hidden ? hidden : item;
+        }
+        pending << item->childItems();
+    }
+    return hidden;
+}
+
 } // namespace ui

@@ -64,6 +64,10 @@ private:
     bool loading_ = false;
 };
 
+/// The item of that objectName in the visual tree of `within`, where screens and pop-ups stand without being QObject
+/// children; a visible one before a hidden namesake. Null when there is none.
+QQuickItem* findItem(QQuickItem& within, const QString& name);
+
 /// The engine of the screens made from C++ outside any QML tree: the client's one engine.
 QQmlEngine& engine();
 

@@ -1,7 +1,9 @@
 #include "component/kit/Alert.h"
 #include "component/kit/AlertDialog.h"
 #include "platform/ui/Exit.h"
+#include "platform/ui/Theme.h"
 #include "platform/ui/Translations.h"
+#include "support/Placement.h"
 #include "support/Stage.h"
 #include "support/Testing.h"
 
@@ -227,4 +229,25 @@ TEST(Alert, ScrollsAMessageTallerThanTheWindowToItsEnd)
     EXPECT_LE(shown.bottom(), stage.find("btnClose")->mapToScene({}).y()) << "its end comes into view above Close";
     stage.tap("btnClose");
     EXPECT_FALSE(alert.isOpen());
+}
+
+TEST(MessageBoxes, FitAPhonesWindowHeldEitherWayWithALongMessageAndTheQuitQuestion)
+{
+    ui::Theme& theme = ui::Theme::of(ui::engine());
+    theme.animated(false);
+    for (const QSize size : {QSize(480, 800), QSize(720, 1280), QSize(800, 360)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        Stage stage({800, 480});
+        Alert alert;
+        AlertDialog dialog;
+        openWith(alert, stage.root(), true, true);
+        alert.message(QString("The service may change its channels and plans with notice. ").repeated(12));
+        openWith(dialog, stage.root(), false, false);
+        dialog.btnQuitFrame()->show(true);
+        stage.window().resize(size);
+        EXPECT_EVENTUALLY(alert.size() == QSizeF(size) && dialog.size() == QSizeF(size));
+        stage.settle();
+        EXPECT_EQ(support::misplacedControls(stage.window()), QStringList());
+    }
+    theme.animated(true);
 }

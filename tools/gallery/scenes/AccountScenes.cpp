@@ -111,6 +111,16 @@ ZELVO_SCENE("LoginDialogFull.waiting", [](Context& scene) {
 
 ZELVO_SCENE("LoginDialogFull.signup", [](Context& scene) { accountDialog(scene, "signup"); });
 
+// The form keyboard opened for the last field of the longest form: the field stays in sight above the keys.
+ZELVO_SCENE("LoginDialogFull.typing", [](Context& scene) {
+    auto& dialog = accountDialog(scene, "signup");
+    dialog.email()->text("maya@zelvo.test");
+    dialog.customerName()->text("Maya");
+    dialog.password()->text("zelvo-demo-1");
+    dialog.repassword()->activate();
+    scene.settle();
+});
+
 ZELVO_SCENE("LoginDialogFull.forget_password",
             [](Context& scene) { accountDialog(scene, "forget_password").email()->text("viewer@zelvo.test"); });
 
