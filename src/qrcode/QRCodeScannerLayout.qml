@@ -13,13 +13,15 @@ Rectangle {
 
     color: "black"
 
+    // The viewfinder is as high as the screen and may be wider than it: the screen shows its middle.
     Item {
         objectName: layout.screen.cameraHolder.objectName
-        anchors.centerIn: parent
-        width: layout.screen.surfaceWidth
-        height: layout.screen.surfaceHeight
+        anchors.fill: parent
+        clip: true
         CameraSurface {
-            anchors.fill: parent
+            anchors.centerIn: parent
+            width: layout.screen.surfaceWidth
+            height: layout.screen.surfaceHeight
             smooth: true
             camera: layout.screen.camera
         }

@@ -6,6 +6,7 @@
 #include "broadcast/manager/LanguageManager.h"
 #include "broadcast/media/PlayerView.h"
 #include "broadcast/services/ContentServices.h"
+#include "core/UserActivity.h"
 #include "demo/media/MediaPeer.h"
 #include "platform/ui/HardwareKeys.h"
 
@@ -50,7 +51,39 @@ TEST_F(CameraScreen, LoginGateChecksTheFieldsThenStoresTheTypedPassword)
     const auto stored = broadcast::UserActivity::getInstance().getCustomer();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->password(), viewer.password);
+    // The rest of the client finds the whole customer, with what this module does not know.
+    const auto shared = core::UserActivity::getInstance().getCustomer();
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->mobile_no(), "+46 70 123 45 67");
+    EXPECT_EQ(shared->password(), viewer.password);
     EXPECT_EVENTUALLY(online(viewer.email)) << "the call service logs in with the stored customer";
+}
+
+TEST_F(CameraScreen, WritingTheStoredCustomerKeepsWhatTheModuleDoesNotKnow)
+{
+    model::Customer full;
+    full.customer_id("10001");
+    full.email(viewer.email);
+    full.mobile_no("+46 70 123 45 67");
+    full.bod("1990-04-01");
+    full.gender("f");
+    core::UserActivity::getInstance().saveCustomer(&full);
+    auto same = broadcast::UserActivity::getInstance().getCustomer();
+    ASSERT_TRUE(same);
+    same->display_name("Maya");
+    broadcast::UserActivity::getInstance().saveCustomer(same.get());
+    auto stored = core::UserActivity::getInstance().getCustomer();
+    EXPECT_EQ(stored->display_name(), "Maya");
+    EXPECT_EQ(stored->mobile_no(), "+46 70 123 45 67");
+    EXPECT_EQ(stored->bod(), "1990-04-01");
+    EXPECT_EQ(stored->gender(), "f");
+    // Another customer takes nothing of the one before.
+    broadcast::Customer other;
+    other.customer_id("10002");
+    broadcast::UserActivity::getInstance().saveCustomer(&other);
+    stored = core::UserActivity::getInstance().getCustomer();
+    EXPECT_EQ(stored->customer_id(), "10002");
+    EXPECT_TRUE(stored->mobile_no().isEmpty());
 }
 
 TEST_F(CameraScreen, StoredCustomerGoesStraightToTheCallService)
@@ -247,6 +280,75 @@ TEST_F(CameraScreen, BroadcastGoesLiveWithItsTitleAndPlaysBack)
     ASSERT_EVENTUALLY(camera.messadge()->text() == "Stop");
     EXPECT_TRUE(camera.btnRecord()->visible());
     EXPECT_FALSE(camera.isLive());
+}
+
+TEST_F(CameraScreen, TheOwnBroadcastPlaysBackInSightAndMutedWithBothStopsInReach)
+{
+    storeCustomer(viewer);
+    auto& screen = openScreen();
+    auto& camera = *screen.cameraView();
+    broadcast::Player& player = screen.playerView()->player();
+    stage.tap("btnRecord");
+    broadcast::BroadcastDialog* dialog = camera.dialog();
+    ASSERT_TRUE(dialog);
+    dialog->videoTitle()->text("Harbour");
+    ASSERT_EVENTUALLY(broadcast::ContentServices::getInstance().contentCategoryList()->size() == 4);
+    stage.tap("category_name");
+    dialog->contentCategoryList()->select(1);
+    stage.tap(dialog->playPreview()->objectName());
+    ASSERT_TRUE(dialog->playPreview()->checked());
+    stage.tap("btnConfirm");
+    ASSERT_EVENTUALLY(camera.messadge()->text() == "Live");
+
+    // The player shows the broadcast behind the corner frame, without its sound, which the microphone would hear.
+    ASSERT_EVENTUALLY(looksLike(middle(player.playback()->frame()), Qt::red));
+    stage.settle();
+    EXPECT_TRUE(stage.showing("playerView"));
+    EXPECT_TRUE(screen.playerPlace()->visible());
+    EXPECT_DOUBLE_EQ(screen.cameraWidth(), 320);
+    EXPECT_TRUE(player.playback()->muted());
+
+    // The corner frame's own stop ends the broadcast; the player's gives the preview the whole screen again.
+    stage.tap(support::Stage::find("btnStop", camera));
+    ASSERT_EVENTUALLY(camera.messadge()->text() == "Stop");
+    EXPECT_TRUE(stage.showing("btnRecord")) << "a broadcast can start again from the corner frame";
+    stage.tap(support::Stage::find("btnStop", *screen.playerView()));
+    EXPECT_DOUBLE_EQ(screen.cameraWidth(), 960);
+    EXPECT_FALSE(screen.playerPlace()->visible());
+    // A recording of the catalogue is heard again.
+    screen.controller()->play("b1");
+    ASSERT_EVENTUALLY(player.streamName == "content-b1-360");
+    EXPECT_FALSE(player.playback()->muted());
+}
+
+TEST_F(CameraScreen, ASwitchWithOneCameraKeepsThePreviewAndThePicturesGoingOut)
+{
+    qputenv("ZELVO_CAMERA", capturetest::colourFile("#ff0000").toLocal8Bit());
+    storeCustomer(viewer);
+    auto& screen = openScreen();
+    auto& camera = *screen.cameraView();
+    const QPointer<capture::Camera> shown = camera.camera();
+    ASSERT_TRUE(shown);
+    camera.startTelephony(services::Config::BROADCAST_SERVER, "one-camera");
+    ASSERT_EVENTUALLY(camera.messadge()->text() == "Live");
+    // Someone watches the broadcast through the media server.
+    broadcast::Player watcher;
+    watcher.connectionUrl = services::Config::BROADCAST_SERVER;
+    watcher.streamName = "one-camera";
+    watcher.play();
+    ASSERT_EVENTUALLY(looksLike(middle(watcher.playback()->frame()), Qt::red));
+
+    stage.tap("btnCamera");
+    stage.settle();
+    stage.tap("btnSwitchCamera");
+    EXPECT_EQ(screen.settingView()->cameraIndex(), 0);
+    EXPECT_EQ(broadcast::CameraSetting::getInstance().camera(), shown.data()) << "the one camera is kept";
+    EXPECT_EQ(camera.camera(), shown.data());
+    EXPECT_EQ(camera.core().publisher()->camera(), shown.data());
+    const int sent = camera.core().publisher()->counters().picturesSent;
+    const qint64 seen = watcher.playback()->counters().picturesShown;
+    EXPECT_EVENTUALLY(camera.core().publisher()->counters().picturesSent > sent + 10 &&
+                      watcher.playback()->counters().picturesShown > seen + 10);
 }
 
 TEST_F(CameraScreen, WrongServerCallsAreIgnored)

@@ -1,5 +1,6 @@
 #include "qrcode/QRCodeScanner.h"
 #include "platform/capture/media/CaptureMedia.h"
+#include "support/Placement.h"
 #include "support/Stage.h"
 #include "support/Testing.h"
 
@@ -122,6 +123,18 @@ TEST_F(Scanner, ViewfinderFollowsTheScannersHeight)
     auto& scanner = open(capturetest::colourFile("#808080"), {1280, 480});
     EXPECT_DOUBLE_EQ(scanner.surfaceWidth(), 640);
     EXPECT_DOUBLE_EQ(scanner.surfaceHeight(), 480);
+}
+
+// Upright on a phone the viewfinder is wider than the window, which shows its middle; all else fits.
+TEST_F(Scanner, EveryControlLiesInsideAPhonesWindow)
+{
+    for (const QSize size : {QSize(480, 800), QSize(720, 1280)}) {
+        auto& scanner = open(capturetest::colourFile("#808080"), size);
+        EXPECT_GT(scanner.surfaceWidth(), size.width());
+        scanner.resulttextarea()->text("https://zelvo.test/pair?code=4711\nPlease Wait...");
+        stage->settle();
+        EXPECT_EQ(support::misplacedControls(stage->window()), QStringList()) << size.width() << "x" << size.height();
+    }
 }
 
 TEST_F(Scanner, WithoutACameraItSaysSoAndBackGivesUp)

@@ -39,11 +39,9 @@ CameraView::CameraView()
     cameras.setQuality(quaVal);
     cameras.setKeyFrame(15);
     attachCamera(cameras.camera());
-    // A camera that goes away leaves the preview empty and the stream without video.
-    connect(&cameras, &CameraSetting::cameraChanged, this, [this, &cameras] {
-        if (!cameras.camera())
-            attachCamera(nullptr);
-    });
+    // The preview and the stream follow the current camera: one that goes away leaves them without a picture, and
+    // one opened in its place is shown and sent at once.
+    connect(&cameras, &CameraSetting::cameraChanged, this, [this, &cameras] { attachCamera(cameras.camera()); });
     micSetting_ = std::make_unique<MicSetting>();
 }
 
@@ -89,9 +87,12 @@ void CameraView::dialogClosed(bool commit, const QVariant& data)
     core_.camera = CameraSetting::getInstance().camera();
     core_.mic = micSetting_ ? micSetting_->mic() : nullptr;
     core_.startBroadcast(fields.value("videoTitle").toString(), fields.value("contentCategoryId").toString());
-    if (fields.value("playPreview").toBool())
-        if (auto* view = qobject_cast<BroadcastControllerView*>(parentScreen()))
-            view->playerView()->playPreview(core_.connectionUrl, core_.streamName);
+    auto* view = qobject_cast<BroadcastControllerView*>(parentScreen());
+    if (fields.value("playPreview").toBool() && view && view->controller()) {
+        // Its own sound played back would reach the microphone again.
+        view->playerView()->playPreview(core_.connectionUrl, core_.streamName, true);
+        view->controller()->cornerFrame();
+    }
 }
 
 void CameraView::startTelephony(const QString& url, const QString& streamName)

@@ -4,9 +4,10 @@ import ui
 import capture
 import broadcast
 
-// The camera view: the preview at its given size, and over its foot a translucent bar with the status, the record
-// and stop controls, the check boxes and the capture sliders. In the corner frame only the preview and the status
-// show.
+// The camera view: the preview at its given size, and over its foot a translucent bar with the status, the check
+// boxes, record and stop, and the capture sliders, side by side where there is room and one above the other where
+// there is not. In the corner frame the bar keeps the status and record and stop, so that a broadcast or a call
+// is ended where it is seen.
 Item {
     id: layout
 
@@ -52,7 +53,7 @@ Item {
         ColumnLayout {
             id: bar
             anchors { fill: parent; margins: Theme.spacing }
-            spacing: Theme.spacingSmall
+            spacing: 0
 
             RowLayout {
                 Layout.fillWidth: true
@@ -65,20 +66,24 @@ Item {
                 LabelLook {
                     control: layout.screen.messadge
                     Layout.fillWidth: true
+                    Layout.minimumWidth: 0
                     maximumLineCount: 1
+                    elide: Text.ElideRight
                 }
-                IconButton { control: layout.screen.btnRecord; glyph: Icons.record; visible: !layout.compact && layout.screen.btnRecord.visible }
-                IconButton { control: layout.screen.btnStop; glyph: Icons.stop; visible: !layout.compact }
+                CheckLook { control: layout.screen.sendVideo; visible: !layout.compact }
+                CheckLook { control: layout.screen.sendAudio; visible: !layout.compact }
+                IconButton { control: layout.screen.btnRecord; glyph: Icons.record }
+                IconButton { control: layout.screen.btnStop; glyph: Icons.stop }
             }
-            RowLayout {
+            GridLayout {
                 visible: !layout.compact
                 Layout.fillWidth: true
-                spacing: Theme.spacingLarge
-                CheckLook { control: layout.screen.sendVideo }
-                CheckLook { control: layout.screen.sendAudio }
+                columns: layout.width >= 1100 ? 3 : layout.width >= 700 ? 2 : 1
+                columnSpacing: Theme.spacingLarge
+                rowSpacing: 0
                 SliderLook { control: layout.screen.res; caption: "Size"; Layout.fillWidth: true }
-                SliderLook { control: layout.screen.fps; caption: "Rate"; Layout.fillWidth: true; visible: layout.width >= 900 }
-                SliderLook { control: layout.screen.quality; caption: "Quality"; Layout.fillWidth: true; visible: layout.width >= 900 }
+                SliderLook { control: layout.screen.fps; caption: "Rate"; Layout.fillWidth: true }
+                SliderLook { control: layout.screen.quality; caption: "Quality"; Layout.fillWidth: true }
             }
         }
     }

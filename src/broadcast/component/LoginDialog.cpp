@@ -36,10 +36,10 @@ void LoginDialog::login()
                                message()->text("Invalid user id and password");
                                return;
                            }
-                           const json::Value fields = found->toJson();
-                           auto stored = model::make<Customer>(&fields);
+                           // The answer's whole record, so that the rest of the client finds all it knows.
+                           const auto stored = model::copy(*found);
                            stored->password(typedPassword);
-                           UserActivity::getInstance().saveCustomer(stored.get());
+                           UserActivity::getInstance().saveCustomer(*stored);
                            close(true, QVariantMap{{"email", typedEmail}, {"password", typedPassword}});
                        });
     util::Params params{{"email", typedEmail}, {"password", typedPassword}};

@@ -48,6 +48,8 @@ public:
     void initTelephony();
     void play(const QString& contentId);
     void playerStop();
+    /// The player behind, and the camera preview in the frame at the right edge, while something plays.
+    void cornerFrame();
 
     void videoCall(const Customer& partner);
     void playSound(const QString& path, bool loop);
@@ -73,7 +75,6 @@ public:
 
 private:
     void deviceInit();
-    void cornerFrame();
     void dispatch(const TelephonyEvents& event);
     void callDialogClosed(bool commit, const QVariant& data);
 

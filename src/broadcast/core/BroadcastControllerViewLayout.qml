@@ -9,6 +9,9 @@ Rectangle {
 
     required property BroadcastControllerView screen
 
+    // On a narrow screen a side panel takes the whole width.
+    readonly property real panelWidth: width < 600 ? width : Math.min(width * 0.45, 420)
+
     color: "black"
 
     Place {
@@ -52,14 +55,14 @@ Rectangle {
         shown: layout.screen.videoListPlace.visible
         edge: Qt.LeftEdge
         anchors { left: parent.left; top: toolbar.bottom; bottom: parent.bottom; topMargin: Theme.spacing }
-        width: Math.min(parent.width * 0.45, 420)
+        width: layout.panelWidth
         Place { anchors.fill: parent; part: layout.screen.channelListComponent; control: layout.screen.videoListPlace }
     }
     Reveal {
         shown: layout.screen.friendListPlace.visible
         edge: Qt.RightEdge
         anchors { right: parent.right; top: toolbar.bottom; bottom: parent.bottom; topMargin: Theme.spacing }
-        width: Math.min(parent.width * 0.45, 420)
+        width: layout.panelWidth
         Place { anchors.fill: parent; part: layout.screen.friendListComponent; control: layout.screen.friendListPlace }
     }
     Reveal {

@@ -15,10 +15,19 @@ void UserActivity::saveCustomer(const Customer* customer)
         core::UserActivity::getInstance().saveCustomer(nullptr);
         return;
     }
-    // The shared store seals the password; it takes the fields by name.
-    const json::Value fields = customer->toJson();
-    auto shared = model::make<model::Customer>(&fields);
-    core::UserActivity::getInstance().saveCustomer(shared.get());
+    // The stored record knows more than this module (the mobile number, the birthday, the gender): the same
+    // customer keeps those, with the module's fields written over them.
+    json::Value fields = json::Value::object();
+    if (const auto stored = core::UserActivity::getInstance().getCustomer();
+        stored && stored->customer_id() == customer->customer_id())
+        fields = stored->toJson();
+    fields.update(customer->toJson());
+    saveCustomer(*model::make<model::Customer>(&fields));
+}
+
+void UserActivity::saveCustomer(const model::Customer& customer)
+{
+    core::UserActivity::getInstance().saveCustomer(&customer);
 }
 
 std::shared_ptr<Customer> UserActivity::getCustomer() const

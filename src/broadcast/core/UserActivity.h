@@ -1,6 +1,7 @@
 #pragma once
 
 #include "broadcast/model/Customer.h"
+#include "model/Customer.h"
 #include "platform/base/Instance.h"
 
 #include <memory>
@@ -13,7 +14,10 @@ class UserActivity {
 public:
     static UserActivity& getInstance();
 
+    /// The module's fields over the stored customer's; null clears it.
     void saveCustomer(const Customer* customer);
+    /// The whole record, as a login answer gives it.
+    void saveCustomer(const model::Customer& customer);
     /// Null when nothing is stored.
     std::shared_ptr<Customer> getCustomer() const;
     void saveMobileId(const QString& mobileId);

@@ -26,22 +26,25 @@ CameraSetting::CameraSetting()
         open("0");
 }
 
-void CameraSetting::open(const QString& positionOrName)
+bool CameraSetting::open(const QString& positionOrName)
 {
-    camera_ = capture::Devices::openCamera(positionOrName);
-    if (camera_) {
-        currentName_ = camera_->name();
-        camera_->setMode(size_, fps_);
-        camera_->setQuality(bandwidth_, quality_);
-        camera_->setKeyFrameInterval(keyFrames_);
-        // A camera that goes away is let go; the screens carry on without a picture.
-        connect(camera_.get(), &capture::Camera::lost, this, [this] {
-            qCDebug(debugLog).noquote() << "Camera lost:" << currentName_;
-            camera_.release()->deleteLater();
-            emit cameraChanged();
-        });
-    }
+    auto opened = capture::Devices::openCamera(positionOrName);
+    // A camera that does not open leaves the current one in use.
+    if (!opened)
+        return false;
+    camera_ = std::move(opened);
+    currentName_ = camera_->name();
+    camera_->setMode(size_, fps_);
+    camera_->setQuality(bandwidth_, quality_);
+    camera_->setKeyFrameInterval(keyFrames_);
+    // A camera that goes away is let go; the screens carry on without a picture.
+    connect(camera_.get(), &capture::Camera::lost, this, [this] {
+        qCDebug(debugLog).noquote() << "Camera lost:" << currentName_;
+        camera_.release()->deleteLater();
+        emit cameraChanged();
+    });
     emit cameraChanged();
+    return true;
 }
 
 void CameraSetting::setRes(const CapturePreset& preset)
@@ -92,12 +95,27 @@ void CameraSetting::setKeyFrame(int frames)
 
 int CameraSetting::setCameraIdx(int index)
 {
-    if (cameraList_.size() > 1 && index >= 0 && index < cameraList_.size()) {
-        open(cameraList_[index].toMap().value("data").toString());
+    if (cameraList_.isEmpty())
+        return 0;
+    if (cameraList_.size() == 1 || index < 0 || index >= cameraList_.size())
+        index = 0;
+    const QString name = cameraList_[index].toMap().value("data").toString();
+    // The preview and the publisher hold the current camera: the same one is kept, never opened a second time.
+    if (camera_ && name == currentName_)
         return index;
+    // Many devices run one camera at a time: the current one is let go before the next opens, and comes back
+    // when the next does not open.
+    const QString before = currentName_;
+    camera_.reset();
+    if (open(name))
+        return index;
+    if (before.isEmpty() || !open(before)) {
+        emit cameraChanged();
+        return 0;
     }
-    if (!cameraList_.isEmpty())
-        open("0");
+    for (int i = 0; i < cameraList_.size(); ++i)
+        if (cameraList_[i].toMap().value("data").toString() == currentName_)
+            return i;
     return 0;
 }
 

@@ -51,7 +51,8 @@ private:
     friend CameraSetting& base::instance<CameraSetting>();
     CameraSetting();
 
-    void open(const QString& positionOrName);
+    /// False, with the current camera left as it was, when it does not open.
+    bool open(const QString& positionOrName);
 
     std::unique_ptr<capture::Camera> camera_;
     QVariantList cameraList_;

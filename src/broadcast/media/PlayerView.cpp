@@ -79,14 +79,16 @@ void PlayerView::contentArrived()
         resOption()->selectedIndex(resSelectedIdx);
         playedRes_ = resSelectedIdx;
     }
+    player_.playback()->setMuted(false);
     player_.connectionUrl = address;
     player_.streamName = name;
     player_.play();
 }
 
-void PlayerView::playPreview(const QString& address, const QString& streamName)
+void PlayerView::playPreview(const QString& address, const QString& streamName, bool muted)
 {
     playedRes_ = -1;
+    player_.playback()->setMuted(muted);
     player_.connectionUrl = address;
     player_.streamName = streamName;
     player_.play();

@@ -30,7 +30,8 @@ public:
     PlayerView();
 
     void play(const QString& contentId);
-    void playPreview(const QString& address, const QString& streamName);
+    /// Plays a named stream at once; muted for one's own broadcast.
+    void playPreview(const QString& address, const QString& streamName, bool muted = false);
     void attachNetStream(rtmp::Stream* stream);
     void resizeLayout(double width, double height);
     void stop();

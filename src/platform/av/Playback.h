@@ -79,6 +79,7 @@ public:
 
     void setVolume(double volume);
     void setMuted(bool muted);
+    bool muted() const { return muted_; }
 
     /// Media queued and not yet shown or heard.
     Milliseconds bufferLength() const;

@@ -63,7 +63,8 @@ void DeviceCamera::pictureTaken(QImage image)
     if (image.isNull())
         return;
     if (image.size() != requestedSize())
-        image = image.scaled(requestedSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = image.copy(proportionedCrop(image.size(), requestedSize()))
+                    .scaled(requestedSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     deliver(image.convertToFormat(QImage::Format_RGB32));
 }
 

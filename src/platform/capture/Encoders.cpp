@@ -212,10 +212,6 @@ std::vector<FlvTag> AudioEncoder::encode(const QByteArray& samples, int rate, qu
     std::vector<FlvTag> tags;
     if (samples.isEmpty() || rate <= 0 || (!context_ && !open()))
         return tags;
-    if (!started_) {
-        started_ = true;
-        firstTime_ = time;
-    }
     if (!resampler_ || inputRate_ != rate) {
         AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
         SwrContext* resampler = nullptr;
@@ -229,6 +225,7 @@ std::vector<FlvTag> AudioEncoder::encode(const QByteArray& samples, int rate, qu
         inputRate_ = rate;
     }
     const int in = int(samples.size() / 2);
+    follow(time, in * 1000.0 / rate);
     const int room = swr_get_out_samples(resampler_.get(), in);
     const size_t had = pending_.size();
     pending_.resize(had + size_t(std::max(room, 0)));
@@ -256,7 +253,7 @@ std::vector<FlvTag> AudioEncoder::encode(const QByteArray& samples, int rate, qu
         if (av_frame_get_buffer(frame.get(), 0) < 0)
             break;
         std::memcpy(frame->data[0], pending_.data() + used, size_t(frameSize) * sizeof(float));
-        frame->pts = samplesOut_;
+        frame->pts = std::llround(origin_ * Rate / 1000) + samplesOut_;
         samplesOut_ += frameSize;
         used += size_t(frameSize);
         if (avcodec_send_frame(context_.get(), frame.get()) < 0)
@@ -266,13 +263,34 @@ std::vector<FlvTag> AudioEncoder::encode(const QByteArray& samples, int rate, qu
             QByteArray body;
             body.append(AacHead).append(char(1));
             body.append(reinterpret_cast<const char*>(packet->data), packet->size);
+            // The first packet, which carries the encoder's priming, would begin before the stream.
             const qint64 pts = std::max<qint64>(0, packet->pts);
-            tags.push_back({firstTime_ + quint32(pts * 1000 / Rate), body, false, false});
+            lastTime_ = std::max(lastTime_, quint32(pts * 1000 / Rate));
+            tags.push_back({lastTime_, body, false, false});
             av_packet_unref(packet.get());
         }
     }
     pending_.erase(pending_.begin(), pending_.begin() + qsizetype(used));
     return tags;
+}
+
+void AudioEncoder::follow(double time, double runMs)
+{
+    if (!std::exchange(started_, true)) {
+        origin_ = time;
+        return;
+    }
+    const double expected = origin_ + double(samplesOut_ + qint64(pending_.size())) * 1000 / Rate;
+    const double late = time - expected;
+    if (late > LongestSilenceMs) {
+        origin_ += late;
+    } else if (late > GapMs) {
+        pending_.insert(pending_.end(), size_t(std::llround(late * Rate / 1000)), 0.0f);
+    } else {
+        // Small steps keep the tags in order and the sound whole.
+        const double step = std::min(runMs * DriftShare, LargestDriftStepMs);
+        origin_ += std::clamp(late, -step, step);
+    }
 }
 
 } // namespace capture

@@ -46,22 +46,38 @@ private:
     bool configurationSent_ = false;
 };
 
-/// AAC for a live stream, from mono 16-bit sound at any rate.
+/// AAC for a live stream, from mono 16-bit sound at any rate. Its tags keep to the times the sound was captured
+/// at, in order: sound that never arrived (a device that skipped, a line that dropped it) is made up with
+/// silence, and a microphone whose clock runs apart from the stream's is drawn back to it little by little.
 class AudioEncoder {
 public:
     static constexpr int Rate = 44100;
+    /// Sound this much later than the samples so far say is a gap, filled with silence; less is the jitter of
+    /// the device's deliveries or the drift of its clock, followed slowly.
+    static constexpr double GapMs = 40;
+    /// Longer gaps are not filled: the tags jump over them.
+    static constexpr double LongestSilenceMs = 10'000;
+    /// The share of a run's length by which the tags may be moved towards its capture time, and the most a run.
+    static constexpr double DriftShare = 0.02;
+    static constexpr double LargestDriftStepMs = 5;
 
+    /// `time` is that of the first sample, on the stream's clock.
     std::vector<FlvTag> encode(const QByteArray& samples, int rate, quint32 time);
 
 private:
     bool open();
+    /// Follows the capture time of a run that goes after what is held.
+    void follow(double time, double runMs);
 
     av::ffmpeg::CodecContext context_;
     av::ffmpeg::Resampler resampler_;
     int inputRate_ = 0;
     std::vector<float> pending_;
+    /// Samples handed to the encoder so far.
     qint64 samplesOut_ = 0;
-    quint32 firstTime_ = 0;
+    /// The stream time of sample 0, in milliseconds, as the capture times have moved it.
+    double origin_ = 0;
+    quint32 lastTime_ = 0;
     bool started_ = false;
     bool configurationSent_ = false;
 };

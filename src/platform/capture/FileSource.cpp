@@ -72,6 +72,14 @@ std::optional<std::pair<qint64, QImage>> MediaFileReader::nextPicture(QSize size
     av::ffmpeg::Frame frame = nextFrame();
     if (!frame)
         return std::nullopt;
+    // What does not fit the proportions asked for is cut off, not squeezed in; even offsets keep the colour
+    // planes of subsampled pictures in step.
+    const QRect kept = proportionedCrop(QSize(frame->width, frame->height), size);
+    frame->crop_left = size_t(kept.x() & ~1);
+    frame->crop_top = size_t(kept.y() & ~1);
+    frame->crop_right = size_t(frame->width - kept.width()) - frame->crop_left;
+    frame->crop_bottom = size_t(frame->height - kept.height()) - frame->crop_top;
+    av_frame_apply_cropping(frame.get(), AV_FRAME_CROP_UNALIGNED);
     scaler_.reset(sws_getCachedContext(scaler_.release(), frame->width, frame->height, AVPixelFormat(frame->format),
                                        size.width(), size.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr,
                                        nullptr));
@@ -133,6 +141,9 @@ void FileCamera::applyMode()
 {
     if (!working_)
         return;
+    // The picture read ahead at another size is left out: one of the size asked for follows.
+    if (ahead_ && ahead_->second.size() != requestedSize())
+        ahead_.reset();
     timer_.start(base::Milliseconds(std::max(1, int(std::lround(1000.0 / fps())))));
 }
 

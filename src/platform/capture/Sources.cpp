@@ -41,6 +41,14 @@ void Camera::deliver(const QImage& image)
     emit picture(image, base::Clock::current().elapsed());
 }
 
+QRect proportionedCrop(QSize source, QSize wanted)
+{
+    if (source.isEmpty() || wanted.isEmpty())
+        return QRect(QPoint(), source);
+    const QSize kept = wanted.scaled(source, Qt::KeepAspectRatio);
+    return QRect(QPoint((source.width() - kept.width()) / 2, (source.height() - kept.height()) / 2), kept);
+}
+
 Microphone::Microphone(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {}
 
 void Microphone::setRate(int rate)

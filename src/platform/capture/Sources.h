@@ -96,6 +96,10 @@ private:
     bool loopBack_ = false;
 };
 
+/// The middle of a picture of `source` size with the proportions of `wanted`: what a camera keeps of a picture
+/// whose proportions differ from those asked for, rather than stretch it.
+QRect proportionedCrop(QSize source, QSize wanted);
+
 /// The cameras and the microphone of the machine, or the media files of ZELVO_CAMERA and ZELVO_MICROPHONE
 /// (comma-separated) in their place.
 class Devices {

@@ -1,6 +1,11 @@
 #include "platform/capture/Sources.h"
+#include "platform/capture/media/CaptureMedia.h"
+#include "support/ManualClock.h"
 #include "support/Testing.h"
 #include "support/sound/SoundDevices.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
 
 using namespace std::chrono_literals;
 
@@ -15,12 +20,14 @@ public:
     void stop() override { running = false; }
     bool active() const override { return running; }
 
-    /// A picture of the device, unless the camera leaves it out.
+    /// A picture of the device, unless the camera leaves it out: `scene` when one is set.
     void take()
     {
         if (!wanted || wanted())
-            picture(QImage(modes()[mode].size, QImage::Format_ARGB32));
+            picture(scene.isNull() ? QImage(modes()[mode].size, QImage::Format_ARGB32) : scene);
     }
+
+    QImage scene;
 
     int mode = -1;
     bool running = false;
@@ -79,4 +86,70 @@ TEST(DeviceCamera, TakesTheNearestModeKeepsToItsRateAndReportsTheDeviceGone)
     device.lost("unplugged");
     EXPECT_EQ(lost.size(), 1);
     EXPECT_EQ(camera->size(), QSize(-1, -1));
+}
+
+namespace {
+
+/// A black disc on white, as wide as it is high.
+QImage disc(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const int diameter = size.height() * 6 / 10;
+    painter.drawEllipse(QRect(QPoint(), QSize(diameter, diameter))
+                            .translated(size.width() / 2 - diameter / 2, size.height() / 2 - diameter / 2));
+    return image;
+}
+
+/// The disc's width over its height, through the middle of the picture.
+double discShape(const QImage& image)
+{
+    int across = 0, down = 0;
+    for (int x = 0; x < image.width(); ++x)
+        across += qGray(image.pixel(x, image.height() / 2)) < 128;
+    for (int y = 0; y < image.height(); ++y)
+        down += qGray(image.pixel(image.width() / 2, y)) < 128;
+    return down ? double(across) / down : 0;
+}
+
+} // namespace
+
+// A 4:3 camera asked for the wide "HD" preset: what does not fit is cut off, so a circle stays round.
+TEST(CameraPictures, KeepTheirProportionsAtASizeOfOtherProportions)
+{
+    support::ManualClock clock;
+    OneCamera devices;
+    const auto device = capture::Devices::openCamera("0");
+    ASSERT_TRUE(device && devices.last);
+    devices.last->scene = disc({640, 480});
+
+    QTemporaryDir folder;
+    const QString picture = folder.filePath("disc.png");
+    ASSERT_TRUE(disc({640, 480}).save(picture));
+    qputenv("ZELVO_CAMERA", capturetest::stillFile(picture).toLocal8Bit());
+    const auto file = capture::Devices::openCamera("0");
+    qunsetenv("ZELVO_CAMERA");
+    ASSERT_TRUE(file);
+
+    for (const QSize wanted : {QSize(720, 400), QSize(160, 120), QSize(240, 320)}) {
+        for (capture::Camera* camera : {device.get(), file.get()}) {
+            QImage seen;
+            const QMetaObject::Connection watching = QObject::connect(
+                camera, &capture::Camera::picture, [&](const QImage& image, base::Milliseconds) { seen = image; });
+            camera->setMode(wanted, 10);
+            for (int i = 0; i < 20 && seen.isNull(); ++i) {
+                devices.last->take();
+                clock.advance(100ms);
+            }
+            QObject::disconnect(watching);
+            ASSERT_FALSE(seen.isNull()) << camera->name().toStdString();
+            EXPECT_EQ(seen.size(), wanted);
+            EXPECT_NEAR(discShape(seen), 1.0, 0.04)
+                << camera->name().toStdString() << " at " << wanted.width() << "x" << wanted.height();
+        }
+    }
 }

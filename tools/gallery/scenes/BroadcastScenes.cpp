@@ -9,6 +9,7 @@
 #include "broadcast/core/BroadcastControllerView.h"
 #include "broadcast/services/ContentServices.h"
 #include "broadcast/services/TelephonyServices.h"
+#include "demo/media/DemoMedia.h"
 #include "qrcode/QRCodeScanner.h"
 
 using gallery::Context;
@@ -65,15 +66,33 @@ void fillLists()
          friendOf("Li Wei", "li.wei@zelvo.test", 1)});
 }
 
+/// A camera that shows moving colour bars, for what opens a camera while it is made.
+class DemoCamera {
+public:
+    DemoCamera() { qputenv("ZELVO_CAMERA", demo::DemoMedia::file({"Camera", {}, {640, 480}, 440, 8}).toUtf8()); }
+    ~DemoCamera() { qunsetenv("ZELVO_CAMERA"); }
+};
+
 broadcast::BroadcastControllerView& cameraScreen(Context& scene)
 {
     fillLists();
+    const DemoCamera camera;
     auto& screen = scene.make<broadcast::BroadcastControllerView>();
     screen.setParentItem(&scene.owner());
     screen.setSize(scene.owner().size());
     scene.settle();
     screen.cameraView()->messadge()->text("Live");
+    scene.advance(500ms);
     return screen;
+}
+
+qrcode::QRCodeScanner& scanner(Context& scene)
+{
+    auto& scanner = scene.make<qrcode::QRCodeScanner>();
+    scanner.setParentItem(&scene.owner());
+    scanner.setSize(scene.owner().size());
+    scene.settle();
+    return scanner;
 }
 
 void choose(broadcast::BroadcastControllerView& screen, ui::Button* toggle, Context& scene)
@@ -126,6 +145,14 @@ ZELVO_SCENE("BroadcastControllerView.playing", [](Context& scene) {
     static const auto recording = content("b1", "Harbour at dawn", 2);
     screen.playerView()->resOption()->setModel(recording->resList());
     screen.playerView()->resOption()->selectedIndex(0);
+    scene.advance(1s);
+});
+
+ZELVO_SCENE("BroadcastControllerView.live", [](Context& scene) {
+    auto& screen = cameraScreen(scene);
+    screen.cameraView()->isLive(true);
+    screen.cameraView()->btnRecord()->show(false);
+    screen.controller()->cornerFrame();
     scene.advance(1s);
 });
 
@@ -188,8 +215,17 @@ ZELVO_SCENE("BroadcastDialog.refused", [](Context& scene) {
     dialog.confirm();
 });
 
-ZELVO_SCENE("QRCodeScanner.noCamera", [](Context& scene) {
-    auto& scanner = scene.make<qrcode::QRCodeScanner>();
-    scanner.setParentItem(&scene.owner());
-    scanner.setSize(scene.owner().size());
+ZELVO_SCENE("QRCodeScanner", [](Context& scene) {
+    const DemoCamera camera;
+    scanner(scene);
+    scene.advance(500ms);
 });
+
+ZELVO_SCENE("QRCodeScanner.result", [](Context& scene) {
+    const DemoCamera camera;
+    auto& shown = scanner(scene);
+    scene.advance(500ms);
+    shown.resulttextarea()->text("https://zelvo.test/pair?code=4711\nPlease Wait...");
+});
+
+ZELVO_SCENE("QRCodeScanner.noCamera", [](Context& scene) { scanner(scene); });
