@@ -111,17 +111,7 @@ TEST(ChatLogin, OnlyTheSecuredLoginsStanzasAreStoredAndAPeersErrorChangesNothing
         "from='bob@zelvo.test/peer'><error type='cancel'><remote-server-not-found "
         "xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></presence>";
     const QByteArray afterLogin = peerErrors + message("genuine", "hello");
-    using Script = support::MisbehavingChatServer::Script;
-    const struct {
-        const char* where;
-        Script script;
-        bool logsIn;
-    } cases[] = {
-        {"before the features", {.beforeFeatures = planted, .afterLogin = afterLogin}, true},
-        {"in the read of <proceed/>", {.afterProceed = planted, .afterLogin = afterLogin}, false},
-        {"after TLS, before authentication", {.afterTls = planted, .afterLogin = afterLogin}, true},
-    };
-    for (const auto& test : cases) {
+    for (const auto& test : support::MisbehavingChatServer::plantings(planted, afterLogin)) {
         SCOPED_TRACE(test.where);
         messages.clear();
         support::MisbehavingChatServer server(certificates.certificateFile(), certificates.keyFile(), test.script,

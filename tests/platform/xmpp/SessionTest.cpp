@@ -425,17 +425,7 @@ TEST(MisbehavingChatServer, NothingBeforeTheSecuredLoginIsAnnouncedAndBytesAfter
     demo::ChatServer certificates;
     ASSERT_TRUE(certificates.prepare()) << certificates.error().toStdString();
     qputenv("ZELVO_CA_FILE", certificates.caFile().toUtf8());
-    using Script = support::MisbehavingChatServer::Script;
-    const struct {
-        const char* where;
-        Script script;
-        bool logsIn;
-    } cases[] = {
-        {"before the features", {.beforeFeatures = planted, .afterLogin = genuine}, true},
-        {"in the read of <proceed/>", {.afterProceed = planted, .afterLogin = genuine}, false},
-        {"after TLS, before authentication", {.afterTls = planted, .afterLogin = genuine}, true},
-    };
-    for (const auto& test : cases) {
+    for (const auto& test : support::MisbehavingChatServer::plantings(planted, genuine)) {
         SCOPED_TRACE(test.where);
         support::MisbehavingChatServer server(certificates.certificateFile(), certificates.keyFile(), test.script,
                                               password);

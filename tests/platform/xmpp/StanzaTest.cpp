@@ -125,6 +125,27 @@ TEST(StreamLimits, PassesLongStreamsAndStopsDeepOrHugeStanzas)
     }
 }
 
+TEST(StreamLimits, TellsWhereEachStanzaEnds)
+{
+    // Where the connection may stop handing bytes on: after <proceed/>, whatever shares its read.
+    const QByteArray header = "<?xml version='1.0'?><stream:stream xmlns='jabber:client' version='1.0'>";
+    const QByteArray features =
+        "<stream:features><starttls xmlns='urn:ietf:params:xml:ns:xmpp-tls'/></stream:features>";
+    const QByteArray proceed = "<proceed xmlns='urn:ietf:params:xml:ns:xmpp-tls'/>";
+    const QByteArray message = "<message to='a/>b'><body>x</body></message>";
+    const QByteArray stream = header + features + proceed + message + "<message";
+    StreamLimits limits;
+    QList<qsizetype> ends;
+    ASSERT_TRUE(limits.accept(stream, &ends));
+    const qsizetype afterFeatures = header.size() + features.size();
+    EXPECT_EQ(ends, (QList<qsizetype>{afterFeatures, afterFeatures + proceed.size(),
+                                      afterFeatures + proceed.size() + message.size()}));
+    // The rest of the last one, in the next read.
+    ends.clear();
+    ASSERT_TRUE(limits.accept(QByteArray("/> "), &ends));
+    EXPECT_EQ(ends, QList<qsizetype>{2});
+}
+
 TEST(Stanzas, FurtherParsersAreChosenByNamespaceAndName)
 {
     ElementParsers parsers = ElementParsers::standard();

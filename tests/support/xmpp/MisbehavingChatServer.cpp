@@ -152,6 +152,16 @@ MisbehavingChatServer::MisbehavingChatServer(const QString& certificateFile, con
 
 MisbehavingChatServer::~MisbehavingChatServer() = default;
 
+QList<MisbehavingChatServer::Planting> MisbehavingChatServer::plantings(const QByteArray& planted,
+                                                                        const QByteArray& afterLogin)
+{
+    return {
+        {"before the features", {.beforeFeatures = planted, .afterLogin = afterLogin}, true},
+        {"in the read of <proceed/>", {.afterProceed = planted, .afterLogin = afterLogin}, false},
+        {"after TLS, before authentication", {.afterTls = planted, .afterLogin = afterLogin}, true},
+    };
+}
+
 void MisbehavingChatServer::incomingConnection(qintptr descriptor)
 {
     auto socket = std::make_unique<QSslSocket>();

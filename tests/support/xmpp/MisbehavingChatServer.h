@@ -25,6 +25,16 @@ public:
         QByteArray afterLogin;
     };
 
+    /// Stanzas slipped in at one place, and whether a login can still be completed around them.
+    struct Planting {
+        const char* where;
+        Script script;
+        bool logsIn;
+    };
+    /// `planted` before the features, in the read of <proceed/> and after TLS before authentication, each with
+    /// `afterLogin` once logged in.
+    static QList<Planting> plantings(const QByteArray& planted, const QByteArray& afterLogin);
+
     /// Serves with the certificate and key given (PEM files), as `domain`; the password is the user's.
     MisbehavingChatServer(const QString& certificateFile, const QString& keyFile, Script script, QString password,
                           QString domain = "zelvo.test");
