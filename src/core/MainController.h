@@ -157,6 +157,8 @@ private:
     void onPlayerPlaying(const QVariantMap& message);
     void handOver(const media::StreamItem& lookup, std::shared_ptr<model::Channel> channel,
                   std::shared_ptr<model::Program> program, int playListIdx, double seekTime);
+    /// The bar's Play after a pause: the main player goes on and the bar offers Pause again.
+    void resumeFromPause();
 
     // Navigation
     void closeWeb();

@@ -31,6 +31,13 @@ int resolutionIndex(const media::StreamItem::Playlist* playList, int playListIdx
     return index;
 }
 
+/// Pause in the bar while something plays unpaused, Play otherwise; the hidden one takes no room.
+void offerPause(component::PlayerControl& bar, bool pause)
+{
+    bar.btnPause()->show(pause);
+    bar.btnPlay()->show(!pause);
+}
+
 /// The name of the resolution that the main player plays, for the control bar.
 QString playingResName(const media::PlayerView& player)
 {
@@ -74,14 +81,10 @@ void MainController::playerControlEventListener()
     setting.setAuto(player.isAuto());
 
     connect(bar.btnPlay(), &ui::Button::clicked, this, [this, &bar] {
-        if (bar.isPause()) {
-            playResume();
-            bar.isPause(false);
-            bar.btnPause()->show(true);
-            bar.btnPlay()->show(false);
-        } else {
+        if (bar.isPause())
+            resumeFromPause();
+        else
             play();
-        }
     });
     connect(bar.btnPause(), &ui::Button::clicked, this, [this] { pause(); });
     connect(bar.btnStop(), &ui::Button::clicked, this, [this] { stop(); });
@@ -282,8 +285,7 @@ void MainController::handOver(const media::StreamItem& lookup, std::shared_ptr<m
     component::PlayerControl& bar = *target_.controlBar();
     // A new play ends the paused state.
     bar.isPause(false);
-    bar.btnPause()->show(true);
-    bar.btnPlay()->show(false);
+    offerPause(bar, true);
     refusedAtHandOver_ = false;
     media::PlayerView& player = *target_.playerView();
     player.channel(std::move(channel));
@@ -348,8 +350,7 @@ void MainController::pause()
 {
     component::PlayerControl& bar = *target_.controlBar();
     bar.isPause(true);
-    bar.btnPause()->show(false);
-    bar.btnPlay()->show(true);
+    offerPause(bar, false);
     media::PlayerView& player = *target_.playerView();
     player.isBtnPause(true);
     player.isBtnStop(true);
@@ -366,6 +367,14 @@ void MainController::playResume()
     player.playResume();
 }
 
+void MainController::resumeFromPause()
+{
+    playResume();
+    component::PlayerControl& bar = *target_.controlBar();
+    bar.isPause(false);
+    offerPause(bar, true);
+}
+
 void MainController::stop()
 {
     // An answer still on its way no longer plays.
@@ -376,6 +385,8 @@ void MainController::stop()
     bar.isPause(false);
     bar.isPlay(false);
     bar.mode(0);
+    // Play looks the last channel up again; there is nothing left to pause.
+    offerPause(bar, false);
     media::PlayerView& player = *target_.playerView();
     player.isBtnPause(false);
     player.isBtnStop(true);
@@ -427,6 +438,10 @@ void MainController::pipClose()
 
 void MainController::changeResolution(int index)
 {
+    // The new resolution's stream plays: a pause ends with the switch, rather than show the stream going on
+    // behind a bar that says paused.
+    if (target_.controlBar()->isPause())
+        resumeFromPause();
     target_.playerView()->changeResolution(index);
 }
 

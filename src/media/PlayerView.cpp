@@ -195,7 +195,11 @@ void PlayerView::playResume()
 {
     if (!mainStream_)
         return;
-    mainStream_->resume();
+    if (connection_ && !connected())
+        // The line went while paused, and the stream with it: going on is connecting again, to the same place.
+        connectToResolution();
+    else
+        mainStream_->resume();
     // After a long pause the status timer may have run out; without it the seek bar would stand still.
     if (!statusTimer_.running() && mode() != 3)
         statusTimer_.start();

@@ -50,6 +50,7 @@ public:
     /// Plays the item at `playListIdx` with the resolution at `resListIdx`.
     void play();
     void pause();
+    /// Resumes the main stream; when the line has gone since the pause, connects again.
     void playResume();
     /// Closes the connection; the playlist, the indices and the mode stay.
     void stop();

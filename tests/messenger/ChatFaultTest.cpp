@@ -1,6 +1,8 @@
 #include "ChatFixture.h"
 
 #include "demo/chat/ChatServer.h"
+#include "messenger/proxy/local/ChatMessageProxy.h"
+#include "support/xmpp/MisbehavingChatServer.h"
 
 #include <QTcpServer>
 
@@ -76,6 +78,77 @@ TEST(ChatLogin, AServerThatAcceptsAndSaysNothingNeverHoldsTheClientUp)
     ASSERT_EVENTUALLY(connection.reconnecting());
     clock.advance(ConnectionManager::DELAY_RECONNECTION);
     ASSERT_EVENTUALLY(accepted.size() == 2) << "tried again after one period";
+}
+
+TEST(ChatLogin, OnlyTheSecuredLoginsStanzasAreStoredAndAPeersErrorChangesNothing)
+{
+    support::ManualClock clock;
+    demo::ChatServer certificates;
+    ASSERT_TRUE(certificates.prepare()) << certificates.error().toStdString();
+    qputenv("ZELVO_CA_FILE", certificates.caFile().toUtf8());
+    storeAccount("ada@zelvo.test", "pw-Ada-1");
+    auto& connection = ConnectionManager::getInstance();
+    QList<ChatMessageEvent> messages;
+    QList<MirunPresenceEvent> invitations;
+    QObject context;
+    QObject::connect(&connection, &ConnectionManager::onNewMessage, &context,
+                     [&](const ChatMessageEvent& event) { messages << event; });
+    QObject::connect(&connection, &ConnectionManager::onNewInvitation, &context,
+                     [&](const MirunPresenceEvent& event) { invitations << event; });
+
+    const auto message = [](const char* id, const QString& text) {
+        return "<message type='chat' from='bob@zelvo.test/peer' id='" + QByteArray(id) + "'><body>" +
+               messenger::testing::textBody(text, id).toHtmlEscaped().toUtf8() +
+               "</body><from_account_id>7</from_account_id></message>";
+    };
+    const QByteArray planted = message("planted", "planted") +
+                               "<presence from='bob@zelvo.test/peer'><from_account_id>7</from_account_id>"
+                               "</presence>";
+    // Any account can send these to the viewer's address.
+    const QByteArray peerErrors =
+        "<message type='error' from='bob@zelvo.test/peer' id='e1'><error type='cancel'><service-unavailable "
+        "xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></message><presence type='error' "
+        "from='bob@zelvo.test/peer'><error type='cancel'><remote-server-not-found "
+        "xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></presence>";
+    const QByteArray afterLogin = peerErrors + message("genuine", "hello");
+    using Script = support::MisbehavingChatServer::Script;
+    const struct {
+        const char* where;
+        Script script;
+        bool logsIn;
+    } cases[] = {
+        {"before the features", {.beforeFeatures = planted, .afterLogin = afterLogin}, true},
+        {"in the read of <proceed/>", {.afterProceed = planted, .afterLogin = afterLogin}, false},
+        {"after TLS, before authentication", {.afterTls = planted, .afterLogin = afterLogin}, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.where);
+        messages.clear();
+        support::MisbehavingChatServer server(certificates.certificateFile(), certificates.keyFile(), test.script,
+                                              "pw-Ada-1");
+        services::Config::CHAT_SERVER_HOST = server.hostAndPort();
+        connection.reconnect();
+        if (test.logsIn) {
+            ASSERT_EVENTUALLY(!messages.empty());
+            EXPECT_EQ(messages[0].chatMessageBody->decodedText(), "hello");
+            // The peer's errors came first; a period later the same connection is still the only one.
+            clock.advance(2 * ConnectionManager::DELAY_RECONNECTION);
+            support::processEvents();
+            EXPECT_TRUE(connection.isLoggedIn());
+            EXPECT_FALSE(connection.reconnecting());
+            EXPECT_EQ(server.connections(), 1);
+        } else {
+            ASSERT_EVENTUALLY(connection.reconnecting());
+            EXPECT_EQ(server.logins(), 0);
+        }
+        EXPECT_EQ(messages.size(), test.logsIn ? 1 : 0);
+        EXPECT_TRUE(invitations.empty());
+        const Rows stored = SqlDataManager::instance().select(ChatMessageProxy::TABLE).value_or(Rows{});
+        EXPECT_TRUE(
+            std::ranges::none_of(stored, [](const Row& row) { return row.value("chat_message_id") == "planted"; }));
+        connection.disconnect();
+    }
+    qunsetenv("ZELVO_CA_FILE");
 }
 
 class ChatRestart : public Chat {

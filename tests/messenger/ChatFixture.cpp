@@ -72,18 +72,27 @@ void Chat::logInClient(const QString& email)
     ASSERT_EVENTUALLY(connection().isLoggedIn());
 }
 
-Peer& Chat::peer(const QString& email)
+Chat::Account Chat::account(const QString& email)
 {
-    Peer& made = *peers.emplace_back(std::make_unique<Peer>());
     const json::Value answer =
         call(true, "users/authentication/zelvo", {},
              {{"user_email", email}, {"user_pass", password}, {"display_name", email.section('@', 0, 0)}});
-    const json::Value* account = json::member(answer, "account");
-    EXPECT_TRUE(account);
-    if (!account)
+    const json::Value* made = json::member(answer, "account");
+    EXPECT_TRUE(made) << email.toStdString();
+    if (!made)
+        return {};
+    return {json::toText(*json::member(*made, "account_id")),
+            json::toText(*json::member(*made, "account_service_name"))};
+}
+
+Peer& Chat::peer(const QString& email)
+{
+    Peer& made = *peers.emplace_back(std::make_unique<Peer>());
+    const Account created = account(email);
+    if (created.id.isEmpty())
         return made;
-    made.id = json::toText(*json::member(*account, "account_id"));
-    made.jid = json::toText(*json::member(*account, "account_service_name"));
+    made.id = created.id;
+    made.jid = created.jid;
     made.password = password;
     QObject::connect(&made.session, &xmpp::Session::messageReceived,
                      [&made](const xmpp::Message& message) { made.messages << message; });

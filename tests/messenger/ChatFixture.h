@@ -33,6 +33,12 @@ protected:
 
     /// Logs the client in to the messenger server and to the chat server.
     void logInClient(const QString& email = "ada@example.test");
+    /// An account of the messenger server, and so of the chat server, for `email`; none logs in.
+    struct Account {
+        QString id;
+        QString jid;
+    };
+    Account account(const QString& email);
     /// A peer logged in to both.
     Peer& peer(const QString& email);
     /// A request of the messenger server, as `me`, answered with its JSON.

@@ -8,6 +8,8 @@
 #include "messenger/proxy/local/InvitationProxy.h"
 #include "platform/base/Instance.h"
 
+#include <QProcess>
+
 using namespace messenger;
 using messenger::testing::await;
 using messenger::testing::Chat;
@@ -24,12 +26,7 @@ struct Announced {
         auto& connection = ConnectionManager::getInstance();
         QObject::connect(&connection, &ConnectionManager::onNewMessage, &context,
                          [this](const ChatMessageEvent& event) {
-                             // The message is in the store by the time it is announced.
-                             const Rows rows = ChatMessageProxy::history(event.roomID).value_or(Rows{});
-                             storedFirst << std::ranges::any_of(rows, [&](const Row& row) {
-                                 return row.value("chat_message_body").toString() == event.chatMessageBody->toXML() ||
-                                        ChatMessageBodyModel().setBody(row.value("chat_message_body").toString());
-                             });
+                             storedFirst << ownRowStored(event);
                              messages << event;
                          });
         QObject::connect(&connection, &ConnectionManager::onNewInvitation, &context,
@@ -37,6 +34,20 @@ struct Announced {
         QObject::connect(&connection, &ConnectionManager::onGroupInvitation, &context,
                          [this](const MirunPresenceEvent& event) { groupInvitations << event; });
     }
+    /// The message's own row is in the store by the time it is announced: the newest row of its stanza id (which
+    /// the bodies of these tests repeat as their message_id) holds its text.
+    static bool ownRowStored(const ChatMessageEvent& event)
+    {
+        const Rows rows = ChatMessageProxy::history(event.roomID).value_or(Rows{});
+        const auto own = std::ranges::find(rows | std::views::reverse, event.chatMessageBody->message_id(),
+                                           [](const Row& row) { return row.value("chat_message_id").toString(); });
+        if (own == (rows | std::views::reverse).end())
+            return false;
+        ChatMessageBodyModel stored;
+        return stored.setBody(own->value("chat_message_body").toString()) &&
+               stored.decodedText() == event.chatMessageBody->decodedText();
+    }
+
     QObject context;
     QList<ChatMessageEvent> messages;
     QList<bool> storedFirst;
@@ -236,6 +247,44 @@ TEST_F(Chat, ClearingTheAccountEndsTheChatSession)
 } // namespace
 
 namespace {
+
+TEST_F(Chat, AClientThatNobodyHereWroteTalksWithTheViewerThroughProsody)
+{
+    ASSERT_NO_FATAL_FAILURE(logInClient());
+    Announced announced;
+    QList<xmpp::Session::State> states;
+    QObject::connect(&connection().session(), &xmpp::Session::stateChanged, &announced.context,
+                     [&](xmpp::Session::State state) { states << state; });
+    const Account eve = account("eve@example.test");
+    QProcess peer;
+    peer.start("/usr/bin/python3",
+               {ZELVO_INDEPENDENT_PEER, "127.0.0.1", QString::number(servers.chat()->port()), eve.jid, password,
+                servers.chat()->caFile(), connection().session().boundJid(),
+                textBody("Hello from elsewhere 你好 <&>", "s1"), textBody("After the error", "s2")});
+
+    // A message, an error stanza and another message: both messages are stored and announced, and the error
+    // leaves the connection as it was.
+    ASSERT_TRUE(support::eventually([&] { return announced.messages.size() == 2; }, 90s))
+        << peer.readAllStandardError().toStdString();
+    EXPECT_EQ(announced.messages[0].chatMessageBody->decodedText(), "Hello from elsewhere 你好 <&>");
+    EXPECT_EQ(announced.messages[1].chatMessageBody->decodedText(), "After the error");
+    EXPECT_EQ(announced.messages[0].accountID, eve.id);
+    EXPECT_EQ(ChatMessageProxy::history(eve.jid).value_or(Rows{}).size(), 2);
+    EXPECT_FALSE(connection().reconnecting());
+    EXPECT_FALSE(states.contains(xmpp::Session::State::Disconnected));
+
+    const QString id = ConnectionManager::generateMessageID();
+    ASSERT_TRUE(connection().sendMessage(eve.jid, false, textBody("Hi Eve ✅", id), id));
+    ASSERT_TRUE(support::eventually([&] { return peer.state() == QProcess::NotRunning; }, 90s));
+    EXPECT_EQ(peer.exitCode(), 0) << peer.readAllStandardError().toStdString();
+    const QList<QByteArray> lines = peer.readAllStandardOutput().trimmed().split('\n');
+    const std::optional<json::Value> received = json::parse(lines.last());
+    ASSERT_TRUE(received) << lines.last().toStdString();
+    EXPECT_EQ(json::toText(*json::member(*received, "from")), me()->account_service_name());
+    xmpp::Message asReceived;
+    asReceived.body = json::toText(*json::member(*received, "body"));
+    EXPECT_EQ(typedText(asReceived), "Hi Eve ✅");
+}
 
 TEST_F(Chat, HostileMessagesDoNoHarm)
 {

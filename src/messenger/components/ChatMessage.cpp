@@ -24,9 +24,8 @@
 
 namespace messenger {
 
-ChatMessage::ChatMessage(QQuickItem* parent) : Screen(parent)
+void ChatMessage::labelControls()
 {
-    chatMessageList()->setModel(&bubbles_);
     textInput_txt()->prompt(qtTrId("messenger_message_prompt"));
     btnSend()->label(qtTrId("messenger_send"));
     btnAttachClose()->label(qtTrId("close"));
@@ -36,6 +35,12 @@ ChatMessage::ChatMessage(QQuickItem* parent) : Screen(parent)
     btnVideoGallery()->label(qtTrId("messenger_videogallery"));
     btnRecordAudio()->label(qtTrId("messenger_recordaudio"));
     btnAudioFile()->label(qtTrId("messenger_audiofile"));
+}
+
+ChatMessage::ChatMessage(QQuickItem* parent) : Screen(parent)
+{
+    chatMessageList()->setModel(&bubbles_);
+    labelControls();
     attachmentPanel()->show(false);
     // Hidden before the layout is first made, so that it never takes room; no operation shows it again.
     btn_attachment()->show(false);

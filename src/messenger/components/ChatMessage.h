@@ -44,6 +44,8 @@ public:
     ZELVO_CONTROL(ui::Button, btnAudioFile)
 
     explicit ChatMessage(QQuickItem* parent = nullptr);
+    /// Gives every control its text in the language in use.
+    void labelControls();
     ~ChatMessage() override;
 
     void setChatRoomData(const QString& accountOrGroup_id, const QString& account_service_name,

@@ -154,11 +154,31 @@ protected:
     void completed() override;
 
 private:
+    // Construction, by job: the texts (again at a language change), the states, and what each control does.
+    void labelControls();
+    void defineViewStates();
+    void connectLists();
+    void connectActions();
+    void connectKeyboards();
+
     void setupListener();
     void readFriendList();
     void readGroupList();
+    /// Replaces `list` with `rows`; the row selected in `control` stays selected wherever it now stands, known by
+    /// its `key`, so that an action under way acts on the row that the viewer chose.
+    void assignKeepingSelection(base::ObservableList<QVariantMap>& list, ui::ListControl* control,
+                                QList<QVariantMap> rows, const QString& key);
     void onNewMessage(const ChatMessageEvent& event);
     void onInvitation(const MirunPresenceEvent& event, bool group);
+
+    // The answers of the friend and group actions.
+    void friendInvited(const ActionResult& result);
+    void friendRemoved(const ActionResult& result);
+    void invitationReplied(const ActionResult& result, void (IndexView::*readJoinedList)());
+    void groupCreated(const ActionResult& result);
+    void groupUpdated(const ActionResult& result);
+    void membersInvited(const ActionResult& result);
+
     void openKeyboared(ui::TextField* field);
     void keyboardInvite();
     QString ownId() const;
@@ -179,6 +199,8 @@ private:
     AlertDialog* alert_ = nullptr;
     QMetaObject::Connection alertAnswer_;
     bool listening_ = false;
+    /// The reconnect text is a failure's once one has been given, else the signed-out note.
+    bool loginFailed_ = false;
 };
 
 } // namespace messenger

@@ -107,8 +107,9 @@ QString ConnectionManager::invitationId()
 
 void ConnectionManager::onPresence(const xmpp::Presence& presence)
 {
+    // Any account may send the viewer an error; it says nothing of this connection, which stays as it is.
     if (presence.type == xmpp::Presence::Type::Error) {
-        startReconnectTimer();
+        qCDebug(debugLog) << "Presence error from" << presence.from << presence.error;
         return;
     }
     // The server echoes the user's own presence; that is no request.
@@ -128,7 +129,7 @@ void ConnectionManager::onPresence(const xmpp::Presence& presence)
 void ConnectionManager::onMessage(const xmpp::Message& message)
 {
     if (message.type == xmpp::Message::Type::Error) {
-        startReconnectTimer();
+        qCDebug(debugLog) << "Message error from" << message.from << message.error;
         return;
     }
     if (!message.body)

@@ -11,8 +11,9 @@
 
 namespace messenger {
 
-/// The chat connection of the stored messenger account: it logs in, tries again every 10 s after any loss or
-/// error until it is back, sends messages, and stores each incoming message before it announces it.
+/// The chat connection of the stored messenger account: it logs in, tries again every 10 s after the connection ends
+/// (lost, refused, or ended by the server) until it is back, sends messages, and stores each incoming message before
+/// it announces it. An error stanza from a peer is only logged.
 class ConnectionManager : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,8 @@
 #include "platform/rtmp/Amf.h"
 
+#include "platform/rtmp/Amf3.h"
+#include "platform/rtmp/AmfInput.h"
+
 #include <QDateTime>
 #include <QtEndian>
 
@@ -21,7 +24,12 @@ enum Marker : char {
     ObjectEndMarker = 0x09,
     StrictArrayMarker = 0x0A,
     DateMarker = 0x0B,
+    ReferenceMarker = 0x07,
     LongStringMarker = 0x0C,
+    UnsupportedMarker = 0x0D,
+    XmlDocumentMarker = 0x0F,
+    TypedObjectMarker = 0x10,
+    AvmPlusMarker = 0x11,
 };
 
 void putNumber(QByteArray& out, double number)
@@ -303,44 +311,79 @@ QByteArray encode(const std::vector<Value>& values)
     return out;
 }
 
-bool Decoder::take(qsizetype count, QByteArrayView& into)
+namespace {
+
+struct Extent {
+    qsizetype values = 1;
+    int height = 0;
+};
+
+Extent extentOf(const Value& value)
 {
-    if (failed_ || count < 0 || count > bytes_.size() - position_)
-        return !(failed_ = true);
-    into = bytes_.sliced(position_, count);
-    position_ += count;
-    return true;
+    Extent extent;
+    const auto add = [&](const Value& child) {
+        const Extent inner = extentOf(child);
+        extent.values += inner.values;
+        extent.height = std::max(extent.height, inner.height + 1);
+    };
+    for (const auto& property : value.properties())
+        add(property.value);
+    for (const auto& item : value.items())
+        add(item);
+    return extent;
 }
 
-template <class T>
-bool Decoder::number(T& into)
-{
-    QByteArrayView bytes;
-    if (!take(sizeof(T), bytes))
-        return false;
-    into = qFromBigEndian<T>(bytes.data());
-    return true;
-}
+} // namespace
 
-std::optional<QString> Decoder::text(qsizetype length)
+std::optional<Value> References::copy(quint32 index, int depth, Input& input) const
 {
-    QByteArrayView bytes;
-    if (!take(length, bytes))
+    if (index >= values_.size()) {
+        input.fail();
         return std::nullopt;
-    return QString::fromUtf8(bytes);
+    }
+    const Value& value = values_[index];
+    const Extent extent = extentOf(value);
+    // The copy counts as what it holds, and in its new place it may not nest deeper than a decoder reads.
+    if (depth + extent.height > MaxDepth || !input.spend(extent.values)) {
+        input.fail();
+        return std::nullopt;
+    }
+    return value;
+}
+
+Decoder::Decoder(QByteArrayView bytes)
+    : input_(std::make_unique<Input>(bytes)), references_(std::make_unique<References>())
+{
+}
+
+Decoder::~Decoder() = default;
+
+bool Decoder::atEnd() const
+{
+    return input_->atEnd();
+}
+
+bool Decoder::failed() const
+{
+    return input_->failed();
+}
+
+qsizetype Decoder::position() const
+{
+    return input_->position();
 }
 
 bool Decoder::properties(Properties& into, int depth)
 {
     for (;;) {
         quint16 keyLength = 0;
-        if (!number(keyLength))
+        if (!input_->number(keyLength))
             return false;
-        auto key = text(keyLength);
+        auto key = input_->text(keyLength);
         if (!key)
             return false;
-        if (keyLength == 0 && position_ < bytes_.size() && bytes_[position_] == ObjectEndMarker) {
-            ++position_;
+        if (keyLength == 0 && input_->peek() == ObjectEndMarker) {
+            input_->skip(1);
             return true;
         }
         auto value = this->value(depth + 1);
@@ -350,87 +393,99 @@ bool Decoder::properties(Properties& into, int depth)
     }
 }
 
+std::optional<Value> Decoder::complex(Value empty, const std::function<bool(Value&)>& read)
+{
+    const size_t index = references_->begin(empty);
+    if (!read(empty))
+        return std::nullopt;
+    references_->complete(index, empty);
+    return empty;
+}
+
 std::optional<Value> Decoder::value(int depth)
 {
-    if (depth > MaxDepth)
-        failed_ = true;
-    QByteArrayView markerByte;
-    if (!take(1, markerByte))
+    Input& input = *input_;
+    quint8 marker = 0;
+    if (depth > MaxDepth || !input.spend(1) || !input.number(marker)) {
+        input.fail();
         return std::nullopt;
-    switch (markerByte[0]) {
+    }
+    switch (char(marker)) {
     case NumberMarker: {
-        quint64 bits = 0;
-        if (!number(bits))
-            return std::nullopt;
-        return Value(std::bit_cast<double>(bits));
+        double number = 0;
+        return input.real(number) ? std::optional<Value>(number) : std::nullopt;
     }
     case BooleanMarker: {
-        QByteArrayView flag;
-        if (!take(1, flag))
-            return std::nullopt;
-        return Value(flag[0] != 0);
+        quint8 flag = 0;
+        return input.number(flag) ? std::optional<Value>(flag != 0) : std::nullopt;
     }
     case StringMarker: {
         quint16 length = 0;
-        if (!number(length))
+        if (!input.number(length))
             return std::nullopt;
-        auto string = text(length);
+        auto string = input.text(length);
         return string ? std::optional<Value>(std::move(*string)) : std::nullopt;
     }
-    case LongStringMarker: {
+    case LongStringMarker:
+    case XmlDocumentMarker: {
         quint32 length = 0;
-        if (!number(length))
+        if (!input.number(length))
             return std::nullopt;
-        auto string = text(qsizetype(length));
+        auto string = input.text(qsizetype(length));
         return string ? std::optional<Value>(std::move(*string)) : std::nullopt;
     }
-    case ObjectMarker: {
-        Properties properties;
-        if (!this->properties(properties, depth))
-            return std::nullopt;
-        return Value::object(std::move(properties));
+    case ObjectMarker:
+        return complex(Value::object(), [&](Value& object) { return properties(object.properties_, depth); });
+    case TypedObjectMarker:
+        // The class name is read past: nothing here knows classes.
+        return complex(Value::object(), [&](Value& object) {
+            quint16 length = 0;
+            return input.number(length) && input.text(length) && properties(object.properties_, depth);
+        });
+    case EcmaArrayMarker:
+        return complex(Value::ecmaArray(), [&](Value& array) {
+            quint32 announced = 0; // only a hint, and never trusted for an allocation
+            return input.number(announced) && properties(array.properties_, depth);
+        });
+    case StrictArrayMarker:
+        return complex(Value::strictArray(), [&](Value& array) {
+            quint32 count = 0;
+            if (!input.number(count))
+                return false;
+            // Each item takes at least its marker byte, so a count beyond the bytes left is a lie.
+            if (qsizetype(count) > input.left())
+                return input.fail();
+            array.items_.reserve(count);
+            for (quint32 i = 0; i < count; ++i) {
+                auto item = value(depth + 1);
+                if (!item)
+                    return false;
+                array.items_.push_back(std::move(*item));
+            }
+            return true;
+        });
+    case ReferenceMarker: {
+        quint16 index = 0;
+        return input.number(index) ? references_->copy(index, depth, input) : std::nullopt;
     }
-    case EcmaArrayMarker: {
-        quint32 announced = 0; // only a hint, and never trusted for an allocation
-        if (!number(announced))
-            return std::nullopt;
-        Properties properties;
-        if (!this->properties(properties, depth))
-            return std::nullopt;
-        return Value::ecmaArray(std::move(properties));
-    }
-    case StrictArrayMarker: {
-        quint32 count = 0;
-        if (!number(count))
-            return std::nullopt;
-        // Each item takes at least its marker byte, so a count beyond the bytes left is a lie.
-        if (qsizetype(count) > bytes_.size() - position_) {
-            failed_ = true;
-            return std::nullopt;
-        }
-        std::vector<Value> items;
-        items.reserve(count);
-        for (quint32 i = 0; i < count; ++i) {
-            auto item = value(depth + 1);
-            if (!item)
-                return std::nullopt;
-            items.push_back(std::move(*item));
-        }
-        return Value::strictArray(std::move(items));
-    }
+    case AvmPlusMarker:
+        if (!amf3_)
+            amf3_ = std::make_unique<Amf3Reader>(input);
+        return amf3_->value(depth);
     case DateMarker: {
-        quint64 bits = 0;
+        double milliseconds = 0;
         qint16 zone = 0;
-        if (!number(bits) || !number(zone))
+        if (!input.real(milliseconds) || !input.number(zone))
             return std::nullopt;
-        return Value::date(std::bit_cast<double>(bits), zone);
+        return Value::date(milliseconds, zone);
     }
     case NullMarker:
         return Value::null();
     case UndefinedMarker:
+    case UnsupportedMarker:
         return Value();
-    default: // references, typed objects, AMF3 and a stray object end: no peer of ours sends them
-        failed_ = true;
+    default: // a stray object end, a movie clip, a record set: no peer sends them
+        input.fail();
         return std::nullopt;
     }
 }
@@ -439,7 +494,7 @@ std::optional<Value> Decoder::next()
 {
     auto result = value(0);
     if (!result)
-        failed_ = true;
+        input_->fail();
     return result;
 }
 

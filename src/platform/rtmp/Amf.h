@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -77,6 +79,8 @@ public:
     bool operator==(const Value& other) const;
 
 private:
+    friend class Decoder;
+
     Type type_ = Type::Undefined;
     double number_ = 0;
     bool boolean_ = false;
@@ -99,31 +103,35 @@ constexpr int MaxDepth = 64;
 void encode(QByteArray& out, const Value& value);
 QByteArray encode(const std::vector<Value>& values);
 
-/// Reads values one after another from bytes that are not owned.
+class Input;
+class References;
+class Amf3Reader;
+
+/// Reads values one after another from bytes that are not owned: those of AMF0, its references to objects read
+/// before, its typed objects (whose class names are not kept) and the AMF3 values that follow its switch marker.
 class Decoder {
 public:
-    explicit Decoder(QByteArrayView bytes) : bytes_(bytes) {}
+    explicit Decoder(QByteArrayView bytes);
+    ~Decoder();
 
     /// The next value, or nothing when the input is malformed or ends early; after a failure, every read fails.
     std::optional<Value> next();
     /// Every remaining value, or nothing when any of them is malformed.
     std::optional<std::vector<Value>> all();
 
-    bool atEnd() const { return position_ >= bytes_.size(); }
-    bool failed() const { return failed_; }
-    qsizetype position() const { return position_; }
+    bool atEnd() const;
+    bool failed() const;
+    qsizetype position() const;
 
 private:
     std::optional<Value> value(int depth);
     bool properties(Properties& into, int depth);
-    std::optional<QString> text(qsizetype length);
-    bool take(qsizetype count, QByteArrayView& into);
-    template <class T>
-    bool number(T& into);
+    /// Reads an object or array into `empty`, in its place among those that references can name.
+    std::optional<Value> complex(Value empty, const std::function<bool(Value&)>& read);
 
-    QByteArrayView bytes_;
-    qsizetype position_ = 0;
-    bool failed_ = false;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<References> references_;
+    std::unique_ptr<Amf3Reader> amf3_;
 };
 
 /// Decodes a whole message body of values.

@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <cstring>
+
 namespace rtmp {
 
 namespace {
@@ -126,7 +128,17 @@ bool ChunkReader::readChunk()
     if (format == 0)
         streamId = qFromLittleEndian<quint32>(data + at + 7);
     at += headerSizes[format];
-    if (extended) {
+    if (extended && continuing) {
+        // Peers differ on whether a message's later chunks repeat its extended time: it is taken when the next
+        // bytes are that time, and otherwise they are the message's own.
+        const auto repeated = qToBigEndian(last.extendedField);
+        const qsizetype seen = std::min<qsizetype>(4, available - at);
+        if (std::memcmp(data + at, &repeated, size_t(seen)) == 0) {
+            if (seen < 4)
+                return false; // cannot tell yet
+            at += 4;
+        }
+    } else if (extended) {
         if (available < at + 4)
             return false;
         field = qFromBigEndian<quint32>(data + at);
@@ -144,6 +156,7 @@ bool ChunkReader::readChunk()
     stream.streamId = streamId;
     stream.extended = extended;
     if (!continuing) {
+        stream.extendedField = field;
         switch (format) {
         case 0:
             stream.timestamp = field;

@@ -41,6 +41,8 @@ private:
         quint8 type = 0;
         quint32 streamId = 0;
         bool extended = false;
+        /// The extended time of the message's first chunk, which its later chunks may repeat.
+        quint32 extendedField = 0;
         bool started = false;
         QByteArray partial;
     };

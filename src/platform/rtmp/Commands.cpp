@@ -23,19 +23,33 @@ QByteArrayView amf0Body(const Message& message, MessageType amf0, MessageType am
     return {};
 }
 
+/// The values up to the first that cannot be read. A peer may send what this side cannot read, in places it does
+/// not look at: that is no reason to refuse the rest.
+std::vector<amf::Value> readable(amf::Decoder& decoder)
+{
+    std::vector<amf::Value> values;
+    while (!decoder.atEnd())
+        if (auto value = decoder.next())
+            values.push_back(std::move(*value));
+        else
+            break;
+    return values;
+}
+
 } // namespace
 
 std::optional<Command> parseCommand(const Message& message)
 {
-    const QByteArrayView body = amf0Body(message, MessageType::Command, MessageType::Amf3Command);
-    auto values = amf::decodeAll(body);
-    if (body.isEmpty() || !values || values->size() < 2 || !(*values)[0].isString() || !(*values)[1].isNumber())
+    amf::Decoder decoder(amf0Body(message, MessageType::Command, MessageType::Amf3Command));
+    const auto name = decoder.next();
+    const auto transaction = decoder.next();
+    if (!name || !name->isString() || !transaction || !transaction->isNumber())
         return std::nullopt;
-    Command command{(*values)[0].toString(), (*values)[1].toNumber()};
-    if (values->size() > 2)
-        command.object = (*values)[2];
-    if (values->size() > 3)
-        command.arguments.assign(std::make_move_iterator(values->begin() + 3), std::make_move_iterator(values->end()));
+    Command command{name->toString(), transaction->toNumber()};
+    if (!decoder.atEnd())
+        if (auto object = decoder.next())
+            command.object = std::move(*object);
+    command.arguments = readable(decoder);
     return command;
 }
 
@@ -52,13 +66,11 @@ Message commandMessage(const Command& command, quint32 streamId)
 
 std::optional<DataMessage> parseData(const Message& message)
 {
-    const QByteArrayView body = amf0Body(message, MessageType::Data, MessageType::Amf3Data);
-    auto values = amf::decodeAll(body);
-    if (body.isEmpty() || !values || values->empty() || !(*values)[0].isString())
+    amf::Decoder decoder(amf0Body(message, MessageType::Data, MessageType::Amf3Data));
+    const auto name = decoder.next();
+    if (!name || !name->isString())
         return std::nullopt;
-    DataMessage data{(*values)[0].toString()};
-    data.arguments.assign(std::make_move_iterator(values->begin() + 1), std::make_move_iterator(values->end()));
-    return data;
+    return DataMessage{name->toString(), readable(decoder)};
 }
 
 Message dataMessage(const DataMessage& data, quint32 streamId, quint32 timestamp)

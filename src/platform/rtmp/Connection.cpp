@@ -10,6 +10,25 @@ namespace {
 constexpr double ConnectTransaction = 1;
 constexpr quint32 OurChunkSize = 4096;
 
+// What the connect command offers: only the codecs that the playback decodes, so that a server that transcodes
+// picks one of them. The bits are those of the command's "audioCodecs" and "videoCodecs".
+enum AudioCodecs : quint32 {
+    Mp3 = 0x0004,
+    Nellymoser8k = 0x0020,
+    Nellymoser = 0x0040,
+    Nellymoser16k = 0x0200,
+    Aac = 0x0400,
+    Speex = 0x0800,
+};
+enum VideoCodecs : quint32 {
+    SorensonH263 = 0x0004,
+    Vp6 = 0x0010,
+    Vp6Alpha = 0x0020,
+    H264 = 0x0080,
+};
+constexpr quint32 DecodedAudio = Mp3 | Nellymoser8k | Nellymoser | Nellymoser16k | Aac | Speex;
+constexpr quint32 DecodedVideo = SorensonH263 | Vp6 | Vp6Alpha | H264;
+
 QString codeOf(const amf::Value& info)
 {
     return info["code"].toString();
@@ -48,6 +67,8 @@ void Connection::connect(const QString& url, const Arguments& extraArguments)
     address_ = address.value_or(Address{.url = url});
     extraArguments_ = extraArguments;
     responders_.clear();
+    made_.clear();
+    players_.clear();
     nextTransaction_ = ConnectTransaction + 1;
     const int attempt = ++attempts_;
     if (!address) {
@@ -98,8 +119,8 @@ void Connection::socketConnected()
         {"tcUrl", address_.url},
         {"fpad", false},
         {"capabilities", 15.0},
-        {"audioCodecs", 4071.0},
-        {"videoCodecs", 252.0},
+        {"audioCodecs", double(DecodedAudio)},
+        {"videoCodecs", double(DecodedVideo)},
         {"videoFunction", 1.0},
         {"objectEncoding", 0.0},
     });
@@ -218,8 +239,13 @@ void Connection::handle(const Message& message)
     case MessageType::Amf3Data:
     case MessageType::Audio:
     case MessageType::Video:
-        if (const auto found = streams_.find(message.streamId); found != streams_.end() && found->second)
-            found->second->handle(message);
+        if (Stream* stream = receiver(message.streamId))
+            stream->handle(message);
+        return;
+    case MessageType::UserControl:
+        if (const auto event = parseUserControl(message))
+            if (const auto found = streams_.find(event->value); found != streams_.end() && found->second)
+                found->second->handleEvent(event->event);
         return;
     default:
         return;
@@ -323,6 +349,7 @@ void Connection::createStream(Stream* stream)
                                   if (id == 0 || (taken != streams_.end() && taken->second && taken->second != target))
                                       return target->unavailable("the server gave a stream id that is in use");
                                   streams_[id] = target;
+                                  made_.insert(id);
                                   target->attach(id);
                               },
                           .status =
@@ -335,6 +362,28 @@ void Connection::createStream(Stream* stream)
 void Connection::forget(Stream* stream)
 {
     std::erase_if(streams_, [stream](const auto& entry) { return !entry.second || entry.second == stream; });
+    std::erase_if(players_, [stream](const QPointer<Stream>& player) { return !player || player == stream; });
+}
+
+void Connection::playing(Stream* stream)
+{
+    std::erase_if(players_, [stream](const QPointer<Stream>& player) { return !player || player == stream; });
+    players_.emplace_back(stream);
+}
+
+Stream* Connection::receiver(quint32 streamId) const
+{
+    if (const auto found = streams_.find(streamId); found != streams_.end())
+        return found->second;
+    // What comes on a stream that was made here and has closed is the rest of what it played: nobody's now.
+    if (streamId != 0 && made_.contains(streamId))
+        return nullptr;
+    // ffmpeg's listening server answers a play on the stream that asked, and then sends the media and data on
+    // stream 0; other small servers send them on an id of their own. They belong to the stream that plays.
+    for (auto player = players_.rbegin(); player != players_.rend(); ++player)
+        if (*player && (*player)->isPlaying())
+            return *player;
+    return nullptr;
 }
 
 } // namespace rtmp

@@ -11,6 +11,8 @@
 #include <QTcpSocket>
 
 #include <map>
+#include <set>
+#include <vector>
 
 namespace rtmp {
 
@@ -81,6 +83,10 @@ private:
     // For the streams.
     void createStream(Stream* stream);
     void forget(Stream* stream);
+    /// The stream has asked to play: the latest such takes what comes without a stream of its own.
+    void playing(Stream* stream);
+    /// The stream that takes media and data sent on this stream id, if any.
+    Stream* receiver(quint32 streamId) const;
 
     Client client_;
     QTcpSocket* socket_ = nullptr;
@@ -91,6 +97,10 @@ private:
     double nextTransaction_ = 2; // 1 is the connect command's
     std::map<double, Responder> responders_;
     std::map<quint32, QPointer<Stream>> streams_;
+    /// Every id that a stream of this line has had.
+    std::set<quint32> made_;
+    /// The streams that play, in the order they asked.
+    std::vector<QPointer<Stream>> players_;
     base::Timer silenceCheck_;
     base::Milliseconds silenceLimit_ = 20s;
     base::Milliseconds lastHeard_{};

@@ -11,6 +11,15 @@ bool is(const amf::Value& info, const char* code)
     return info["code"].toString() == QLatin1String(code);
 }
 
+/// An FLV tag body that configures its decoder: H.264's or AAC's sequence header.
+bool isConfiguration(MediaKind kind, const QByteArray& payload)
+{
+    if (payload.size() < 2 || payload[1] != 0)
+        return false;
+    const auto head = quint8(payload[0]);
+    return kind == MediaKind::Video ? (head & 0x0F) == 7 : (head >> 4) == 10;
+}
+
 } // namespace
 
 void Stream::Rate::add(qsizetype bytes)
@@ -103,13 +112,24 @@ void Stream::play(const QString& name, double start)
 {
     whenReady(
         [this, name, start] {
+            // A new play starts from nothing: nothing of the last one's pause, seek or end holds.
             role_ = Role::Playing;
-            started_ = paused_ = seeking_ = filled_ = unpublished_ = ended_ = endReported_ = false;
+            phase_ = Phase::Starting;
+            paused_ = unpublished_ = recorded_ = false;
             endInfo_ = {};
-            if (sink_)
+            if (sink_) {
                 sink_->flush();
+                // A play starts unpaused, whatever the stream that had the sink before left it in.
+                sink_->resume();
+            }
+            connection_->playing(this);
             connection_->send(userControlMessage(UserControl::SetBufferLength, id_, quint32(bufferTime_ * 1000)));
-            command("play", {name, start});
+            // nginx sends no codec configuration after a start position, which leaves nothing decodable: a
+            // recording plays from its beginning and seeks to the start, in milliseconds, once media comes.
+            startAt_.reset();
+            if (start > 0)
+                startAt_ = quint32(start * 1000);
+            command("play", {name, start > 0 ? -2.0 : start});
         },
         [this, name] { notify("error", "NetStream.Play.StreamNotFound", unavailableReason_ + ": " + name); });
 }
@@ -119,7 +139,8 @@ void Stream::pause()
     if (state_ != State::Ready || role_ != Role::Playing || paused_)
         return;
     paused_ = true;
-    command("pause", {true, double(timeMs())});
+    pausedAt_ = timeMs();
+    command("pause", {true, double(pausedAt_)});
     if (sink_)
         sink_->pause();
 }
@@ -129,22 +150,33 @@ void Stream::resume()
     if (state_ != State::Ready || role_ != Role::Playing || !paused_)
         return;
     paused_ = false;
-    command("pause", {false, double(timeMs())});
+    command("pause", {false, double(pausedAt_)});
     if (sink_)
         sink_->resume();
+    // nginx answers the unpause of a recording by playing it again from its start, wherever it paused. A seek
+    // to where it paused, after the unpause, brings it back there, and what comes between them is dropped.
+    if (recorded_)
+        seek(double(pausedAt_) / 1000);
 }
 
 void Stream::seek(double seconds)
 {
     if (state_ != State::Ready || role_ != Role::Playing)
         return;
-    // What is still on its way from before the seek is dropped until the server confirms it.
-    seeking_ = true;
-    filled_ = ended_ = endReported_ = false;
-    endInfo_ = {};
+    startAt_.reset();
     if (sink_)
         sink_->flush();
-    command("seek", {std::max(0.0, seconds) * 1000});
+    askSeek(quint32(std::max(0.0, seconds) * 1000));
+}
+
+void Stream::askSeek(quint32 milliseconds)
+{
+    phase_ = Phase::Seeking;
+    seekAsked_ = base::Clock::current().elapsed();
+    if (paused_)
+        pausedAt_ = milliseconds;
+    endInfo_ = {};
+    command("seek", {double(milliseconds)});
 }
 
 void Stream::close()
@@ -157,6 +189,7 @@ void Stream::close()
     if (state_ != State::Unavailable)
         state_ = State::Closed;
     role_ = Role::None;
+    phase_ = Phase::Idle;
     pending_.clear();
 }
 
@@ -267,10 +300,23 @@ void Stream::handle(const Message& message)
     }
     const bool audio = message.kind() == MessageType::Audio;
     (audio ? audioRate_ : videoRate_).add(message.payload.size());
-    if (role_ != Role::Playing || seeking_)
+    if (role_ != Role::Playing)
         return;
-    lastTimestamp_ = message.timestamp;
     const MediaKind kind = audio ? MediaKind::Audio : MediaKind::Video;
+    // A codec's configuration is what decodes the rest: it is taken whenever it comes.
+    if (!isConfiguration(kind, message.payload)) {
+        if (phase_ == Phase::Seeking) {
+            // What still comes from before the seek is dropped; a server that never answers the seek goes on.
+            if (base::Clock::current().elapsed() - seekAsked_ < SeekPatience)
+                return;
+            phase_ = Phase::Filling;
+        } else if (phase_ == Phase::Starting) {
+            phase_ = Phase::Filling; // some servers never say that they start
+        }
+        if (const auto start = std::exchange(startAt_, std::nullopt); start && recorded_)
+            return askSeek(*start);
+    }
+    lastTimestamp_ = message.timestamp;
     const QPointer<Stream> alive(this);
     emit media(kind, message.timestamp, message.payload);
     if (alive && sink_)
@@ -282,7 +328,7 @@ void Stream::handleData(const DataMessage& data)
     if (data.name == QLatin1String("onPlayStatus")) {
         // The end of a recording, as some servers say it besides or instead of a stop notice.
         if (!data.arguments.empty() && is(data.arguments.front(), "NetStream.Play.Complete"))
-            serverEnded();
+            serverEnded({});
         return;
     }
     DataMessage named = data;
@@ -297,31 +343,41 @@ void Stream::handleData(const DataMessage& data)
 
 void Stream::handleStatus(const amf::Value& info)
 {
-    if (is(info, "NetStream.Play.Stop")) {
-        // nginx-rtmp sends a recording's stop twice and seconds before the end, and after a closed recording one
-        // more on the id that the next stream gets: a stop counts once, after a start, when played out.
-        if (!started_ || ended_)
-            return;
-        endInfo_ = info;
-        serverEnded();
-        return;
-    }
-    if (is(info, "NetStream.Play.Start") || is(info, "NetStream.Play.Reset")) {
-        started_ = true;
-        seeking_ = false;
-    } else if (is(info, "NetStream.Seek.Notify")) {
-        seeking_ = false;
-    } else if (is(info, "NetStream.Play.UnpublishNotify")) {
+    const QString code = info["code"].toString();
+    if (code == QLatin1String("NetStream.Play.Stop"))
+        return serverEnded(info);
+    if (code == QLatin1String("NetStream.Play.Start") || code == QLatin1String("NetStream.Play.Reset")) {
+        if (phase_ == Phase::Starting || phase_ == Phase::Seeking)
+            phase_ = Phase::Filling;
+    } else if (code == QLatin1String("NetStream.Seek.Notify") || code == QLatin1String("NetStream.Seek.Failed") ||
+               code == QLatin1String("NetStream.Seek.InvalidTime")) {
+        // Confirmed, or it did not happen: either way what comes now is what plays.
+        if (phase_ == Phase::Seeking)
+            phase_ = Phase::Filling;
+    } else if (code == QLatin1String("NetStream.Play.UnpublishNotify")) {
         unpublished_ = true;
-    } else if (is(info, "NetStream.Play.PublishNotify")) {
+    } else if (code == QLatin1String("NetStream.Play.PublishNotify")) {
         unpublished_ = false;
     }
     emit status(info);
 }
 
-void Stream::serverEnded()
+void Stream::handleEvent(UserControl event)
 {
-    ended_ = true;
+    if (event == UserControl::StreamIsRecorded && role_ == Role::Playing)
+        recorded_ = true;
+}
+
+void Stream::serverEnded(const amf::Value& info)
+{
+    // nginx-rtmp sends a recording's stop twice and seconds before the end, and after a closed recording one
+    // more on the id that the next stream gets: an end counts once, after a start, when played out. One that
+    // comes while a seek is under way is from before it.
+    if (phase_ != Phase::Filling && phase_ != Phase::Full)
+        return;
+    if (info.isObject())
+        endInfo_ = info;
+    phase_ = Phase::Ending;
     if (sink_)
         sink_->endOfStream();
     if (!sink_ || sink_->bufferLength() <= 0ms)
@@ -330,9 +386,9 @@ void Stream::serverEnded()
 
 void Stream::reportEnd()
 {
-    if (endReported_)
+    if (phase_ != Phase::Ending)
         return;
-    endReported_ = true;
+    phase_ = Phase::Ended;
     if (endInfo_.isObject())
         emit status(endInfo_);
     else
@@ -341,9 +397,9 @@ void Stream::reportEnd()
 
 void Stream::sinkBufferFull()
 {
-    if (role_ != Role::Playing || filled_)
+    if (role_ != Role::Playing || phase_ != Phase::Filling)
         return;
-    filled_ = true;
+    phase_ = Phase::Full;
     notify("status", "NetStream.Buffer.Full");
 }
 
@@ -351,11 +407,11 @@ void Stream::sinkBufferEmpty()
 {
     if (role_ != Role::Playing)
         return;
-    if (ended_)
+    if (phase_ == Phase::Ending)
         return reportEnd();
-    if (!filled_ || paused_ || seeking_)
+    if (phase_ != Phase::Full || paused_)
         return;
-    filled_ = false;
+    phase_ = Phase::Filling;
     const QPointer<Stream> alive(this);
     // Running dry while playing means the line is too slow, unless the publisher has gone.
     if (!unpublished_)
@@ -378,8 +434,7 @@ void Stream::sinkGone()
 
 void Stream::sinkPlayedOut()
 {
-    if (ended_)
-        reportEnd();
+    reportEnd();
 }
 
 } // namespace rtmp

@@ -27,12 +27,19 @@ class Stream : public QObject, private MediaSink::Listener {
 public:
     using DataHandler = std::function<void(const Arguments&)>;
 
+    /// How long a seek may go unanswered while media still arrives before that media is taken: nginx's live
+    /// application answers a seek with nothing, and a server may not know how to seek at all.
+    static constexpr base::Milliseconds SeekPatience = 3s;
+
     explicit Stream(Connection* connection, QObject* parent = nullptr);
     ~Stream() override;
 
     /// `start` in seconds: -2 live or else recorded from the beginning, -1 live only, 0 or more recorded from there.
+    /// A recording that starts later plays from its beginning and seeks to the start when its media begins to come:
+    /// servers read times in milliseconds, and nginx sends no codec configuration after a start position.
     void play(const QString& name, double start = -2);
     void pause();
+    /// A recording also seeks back to where it paused.
     void resume();
     void seek(double seconds);
     void close();
@@ -54,6 +61,8 @@ public:
     /// 0 until the server has given the stream an id.
     quint32 id() const { return id_; }
     bool isPaused() const { return paused_; }
+    /// Asked to play, and neither closed nor ended on the connection since.
+    bool isPlaying() const { return state_ == State::Ready && role_ == Role::Playing; }
     /// The stream time of what plays now, in seconds.
     double time() const;
     /// Seconds of media held by the sink.
@@ -74,6 +83,17 @@ private:
     friend class Connection;
     enum class State { Creating, Ready, Unavailable, Closed };
     enum class Role { None, Playing, Publishing };
+    /// Where a play stands. Every change of it is in `handleStatus`, the sink's calls and the play, seek and
+    /// close calls; being paused and the publisher's absence lie across it.
+    enum class Phase {
+        Idle,     ///< nothing played
+        Starting, ///< asked to play: a stop now is a late one of the stream that had the id before
+        Filling,  ///< started, and the buffer fills
+        Full,     ///< the buffer is full: running dry now is a notice
+        Seeking,  ///< what still comes is from before the seek, until the server confirms it or says it failed
+        Ending,   ///< the server has said the end: the sink plays out what it holds
+        Ended,    ///< the end has been reported
+    };
 
     class Rate {
     public:
@@ -100,9 +120,14 @@ private:
     void whenReady(std::function<void()> action, std::function<void()> failure);
     void command(const QString& name, const Arguments& arguments);
     void notify(const QString& level, const QString& code, const QString& description = {});
-    void serverEnded();
+    /// The server has said the end, in this notice or without one.
+    void serverEnded(const amf::Value& info);
     void reportEnd();
+    /// From the connection: a user control event about this stream.
+    void handleEvent(UserControl event);
     void handleData(const DataMessage& data);
+    /// Asks the server to seek, and drops what comes until it answers.
+    void askSeek(quint32 milliseconds);
     void sendMedia(MessageType type, quint32 timestamp, const QByteArray& payload);
     quint32 timeMs() const { return quint32(std::max(0.0, time()) * 1000); }
 
@@ -115,13 +140,16 @@ private:
     std::vector<std::pair<std::function<void()>, std::function<void()>>> pending_;
     QHash<QString, DataHandler> dataHandlers_;
 
-    bool started_ = false;
+    Phase phase_ = Phase::Idle;
     bool paused_ = false;
-    bool seeking_ = false;
-    bool filled_ = false;
     bool unpublished_ = false;
-    bool ended_ = false;
-    bool endReported_ = false;
+    /// The server said that it plays a recording, not a live stream.
+    bool recorded_ = false;
+    base::Milliseconds seekAsked_{};
+    /// Where a recording is to start, until its media begins to come.
+    std::optional<quint32> startAt_;
+    /// Where a paused stream resumes: where it paused, or where it was sought to since.
+    quint32 pausedAt_ = 0;
     amf::Value endInfo_;
     QString unavailableReason_;
     quint32 lastTimestamp_ = 0;

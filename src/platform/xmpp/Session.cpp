@@ -178,10 +178,24 @@ struct Session::Link final : gloox::ConnectionListener,
             session->enter(State::Authenticating);
     }
 
+    /// What a stanza holds, once it came over the secured stream of this login; anything before that may come from
+    /// whoever sits on the path to the chat host, so it goes no further.
+    const Element* trusted(const gloox::Stanza& stanza) const
+    {
+        if (!session)
+            return nullptr;
+        if (!session->isLoggedIn()) {
+            qCWarning(debugLog) << "A stanza before the login was ignored";
+            return nullptr;
+        }
+        const auto* captured = stanza.findExtension<CapturedStanza>(CapturedStanza::Kind);
+        return captured ? &captured->element() : nullptr;
+    }
+
     void handleMessage(const gloox::Message& message, gloox::MessageSession*) override
     {
-        if (const auto* captured = message.findExtension<CapturedStanza>(CapturedStanza::Kind); captured && session)
-            emit session->messageReceived(readMessage(captured->element(), session->parsers_));
+        if (const Element* element = trusted(message))
+            emit session->messageReceived(readMessage(*element, session->parsers_));
     }
 
     void handlePresence(const gloox::Presence& presence) override { hand(presence); }
@@ -189,13 +203,13 @@ struct Session::Link final : gloox::ConnectionListener,
 
     void hand(const gloox::Stanza& stanza)
     {
-        if (const auto* captured = stanza.findExtension<CapturedStanza>(CapturedStanza::Kind); captured && session)
-            emit session->presenceReceived(readPresence(captured->element(), session->parsers_));
+        if (const Element* element = trusted(stanza))
+            emit session->presenceReceived(readPresence(*element, session->parsers_));
     }
 
     bool handleSubscriptionRequest(const gloox::JID& jid, const std::string&) override
     {
-        if (client->rosterManager()->getRosterItem(jid.bareJID()))
+        if (session && session->isLoggedIn() && client->rosterManager()->getRosterItem(jid.bareJID()))
             client->rosterManager()->ackSubscriptionRequest(jid.bareJID(), true);
         return false;
     }

@@ -13,9 +13,10 @@ namespace xmpp {
 ///
 /// TLS is required: the session starts it whenever the server offers it, gives up when the server offers none, and
 /// sends no password before Qt has verified the server's certificate against the chat host's name (the system's CAs
-/// and the one that ZELVO_CA_FILE names are trusted). While logged in it pings the server every 30 s, and a server
-/// that does not answer in time, or accepts a connection and then says nothing, ends the session with `Timeout`.
-/// It never reconnects by itself; after `disconnected` a new `login` starts afresh.
+/// and the one that ZELVO_CA_FILE names are trusted). Bytes that follow <proceed/> in the clear end the login. While
+/// logged in it pings the server every 30 s, and a server that does not answer in time, or accepts a connection and
+/// then says nothing, ends the session with `Timeout`. It never reconnects by itself; after `disconnected` a new
+/// `login` starts afresh.
 class Session : public QObject {
     Q_OBJECT
 public:
@@ -86,9 +87,10 @@ signals:
     /// The end of a login, for `reason`; `detail` says more, such as Qt's words about a certificate.
     void disconnected(xmpp::Session::Reason reason, const QString& detail);
     void rosterChanged();
-    /// Every presence, subscription requests included. Requests from roster contacts have been granted already.
+    /// Every presence of the logged-in stream, subscription requests included. Requests from roster contacts have
+    /// been granted already. What arrives before the login is over is dropped.
     void presenceReceived(const xmpp::Presence& presence);
-    /// Every message, invitations and errors included.
+    /// Every message of the logged-in stream, invitations and errors included.
     void messageReceived(const xmpp::Message& message);
 
 private:

@@ -73,12 +73,41 @@ void SocketConnection::readAvailable()
     // The handler may close this connection, so read everything before handing any of it on.
     const QByteArray data = socket_->readAll();
     received_ += data.size();
-    if (!limits_.accept(data)) {
+    QList<qsizetype> stanzaEnds;
+    if (!limits_.accept(data, &stanzaEnds)) {
         qCWarning(debugLog) << "The chat server sent a stanza too large or too deeply nested";
         return lost(gloox::ConnParseError);
     }
-    if (!data.isEmpty() && m_state == gloox::StateConnected)
-        m_handler->handleReceivedData(this, data.toStdString());
+    if (socket_->mode() != QSslSocket::UnencryptedMode) {
+        if (!data.isEmpty() && m_state == gloox::StateConnected)
+            m_handler->handleReceivedData(this, data.toStdString());
+        return;
+    }
+    // In the clear, one stanza at a time: once one has started TLS (<proceed/>), what follows it in this read came
+    // before our handshake, so it is no stanza of the server's, and no TLS either.
+    stanzaEnds.append(data.size());
+    qsizetype from = 0;
+    for (const qsizetype end : stanzaEnds) {
+        if (m_state != gloox::StateConnected)
+            return;
+        if (socket_->mode() != QSslSocket::UnencryptedMode) {
+            if (!data.sliced(from).trimmed().isEmpty())
+                refuseTls("The chat server sent data before the TLS handshake");
+            return;
+        }
+        if (end > from)
+            m_handler->handleReceivedData(this, data.sliced(from, end - from).toStdString());
+        from = end;
+    }
+}
+
+void SocketConnection::refuseTls(const QString& reason)
+{
+    qCWarning(debugLog) << reason;
+    handshakeDone_ = {};
+    if (events_.tlsFailed)
+        events_.tlsFailed(reason);
+    lost(gloox::ConnTlsFailed);
 }
 
 void SocketConnection::lost(gloox::ConnectionError reason)

@@ -47,6 +47,7 @@ public:
 private:
     void readAvailable();
     void lost(gloox::ConnectionError reason);
+    void refuseTls(const QString& reason);
 
     QString host_;
     quint16 port_;

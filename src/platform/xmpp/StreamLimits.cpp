@@ -16,9 +16,14 @@ bool isStream(const QByteArray& name)
 
 } // namespace
 
-bool StreamLimits::accept(QByteArrayView data)
+bool StreamLimits::accept(QByteArrayView data, QList<qsizetype>* ends)
 {
-    for (const char c : data) {
+    const auto closed = [&](qsizetype at) {
+        if (depth_ > 0 && --depth_ == 1 && ends)
+            ends->append(at + 1);
+    };
+    for (qsizetype at = 0; at < data.size(); ++at) {
+        const char c = data[at];
         if (exceeded_)
             return false;
         if (depth_ > 1 && ++stanzaBytes_ > MaximumStanza)
@@ -53,8 +58,8 @@ bool StreamLimits::accept(QByteArrayView data)
                 quote_ = c;
                 state_ = State::Quoted;
             } else if (c == '>') {
-                if (slash_ && depth_ > 0)
-                    --depth_;
+                if (slash_)
+                    closed(at);
                 state_ = State::Text;
             }
             slash_ = c == '/';
@@ -65,8 +70,7 @@ bool StreamLimits::accept(QByteArrayView data)
             break;
         case State::Closing:
             if (c == '>') {
-                if (depth_ > 0)
-                    --depth_;
+                closed(at);
                 state_ = State::Text;
             }
             break;

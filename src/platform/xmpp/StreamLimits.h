@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 
 namespace xmpp {
 
@@ -12,8 +13,9 @@ public:
     static constexpr int MaximumDepth = 48;
     static constexpr qsizetype MaximumStanza = 1024 * 1024;
 
-    /// Takes the next bytes; false once the stream has gone beyond a limit, and from then on.
-    bool accept(QByteArrayView data);
+    /// Takes the next bytes; false once the stream has gone beyond a limit, and from then on. `ends`, when given,
+    /// receives the offset just past each element that ends directly inside the stream's own (each stanza).
+    bool accept(QByteArrayView data, QList<qsizetype>* ends = nullptr);
 
 private:
     enum class State { Text, TagStart, Opening, Quoted, Closing, Declaration };

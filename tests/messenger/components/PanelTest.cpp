@@ -311,6 +311,42 @@ TEST_F(Panel, AMessageThatCouldNotBeSentStaysInItsField)
     EXPECT_TRUE(conversation->listChat().isEmpty());
 }
 
+TEST_F(Panel, RemovingAFriendRemovesTheOneChosenWhateverTheListDoesMeanwhile)
+{
+    ASSERT_NO_FATAL_FAILURE(logInClient());
+    const QString ada = me()->account_id();
+    const Account bob = account("bob@example.test");
+    Peer& carol = peer("carol@example.test");
+    for (const QString& id : {bob.id, carol.id}) {
+        call(true, APIService::PATH_FRIEND_ADD, id, {{"friend_account_id", ada}});
+        FriendGroupService::getInstance().replyFriendInvitation("request-" + id, id, true);
+        ASSERT_TRUE(messenger::testing::await(&FriendGroupService::friendInvitationReplied).ok);
+    }
+    ASSERT_NO_FATAL_FAILURE(start());
+    panel->onTAbClicked(1);
+    ASSERT_EVENTUALLY(panel->listFriend().size() == 2);
+    stage.settle();
+    ASSERT_EQ(panel->listFriend().at(0).value("account_id"), bob.id);
+
+    ASSERT_NO_FATAL_FAILURE(tapRowAction("friend0", "btnFriendRemove"));
+    ASSERT_TRUE(panel->alertDialog()->isOpen());
+    // Under the question, Carol's message puts her first, and a tap beside the box lands on her row.
+    ASSERT_TRUE(carol.session.sendMessage(ada + "@zelvo.test", xmpp::Message::Type::Chat, textBody("Hi", "c1")));
+    ASSERT_EVENTUALLY(panel->listFriend().at(0).value("account_id") == carol.id);
+    stage.settle();
+    stage.tap(stage.find("friend0"));
+    EXPECT_EQ(panel->listFriend().at(panel->friendlist()->selectedIndex()).value("account_id"), bob.id);
+
+    stage.tap("btnYes");
+    const QString path = APIService::PATH_FRIEND_REMOVE + ada;
+    ASSERT_EVENTUALLY(servers.http().receivedAt(path).size() == 1);
+    EXPECT_EQ(servers.http().receivedAt(path).first().fields.value("friend_account_id"), bob.id);
+    ASSERT_EVENTUALLY(panel->listFriend().size() == 1);
+    EXPECT_EQ(panel->listFriend().at(0).value("account_id"), carol.id);
+    EXPECT_TRUE(FriendProxy().selectFriendFromAccountID(carol.id));
+    EXPECT_FALSE(FriendProxy().selectFriendFromAccountID(bob.id));
+}
+
 TEST_F(Panel, TheGroupFormStopsOnlyAtAnEmptyTextOrALoneBlank)
 {
     ASSERT_NO_FATAL_FAILURE(logInClient());

@@ -229,7 +229,7 @@ TEST_F(Conversation, StreamRaisesNoticesFromItsSinkAndEndsOnceWhenPlayedOut)
     // The server's end comes while the sink still holds two seconds: the stop waits for them to play.
     sink.buffered = 2s;
     stream.seek(2.5);
-    EXPECT_EQ(sink.flushes, 2); // the play and the seek
+    EXPECT_EQ(sink.flushes, 3); // the play, the resume's seek back to where the recording paused, and the seek
     ASSERT_EVENTUALLY(sink.ended);
     EXPECT_FALSE(notices.has("NetStream.Play.Stop"));
 

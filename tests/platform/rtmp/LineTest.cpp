@@ -1,52 +1,10 @@
 #include "Listening.h"
+#include "ScriptedServer.h"
 #include "support/Testing.h"
-
-#include <QTcpServer>
 
 using rtmp::amf::Value;
 
-namespace {
-
-/// A server that accepts the connect command and then, once told to, hears and says nothing more, or says
-/// what the test gives it.
-class ScriptedServer {
-public:
-    ScriptedServer()
-    {
-        listener_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&listener_, &QTcpServer::newConnection, [this] {
-            peer_ = listener_.nextPendingConnection();
-            QObject::connect(peer_, &QTcpSocket::readyRead, [this] { readable(); });
-        });
-    }
-
-    QString url() const { return QString("rtmp://127.0.0.1:%1/app").arg(listener_.serverPort()); }
-    void sendRaw(const QByteArray& bytes) { peer_->write(bytes); }
-    bool answering = true;
-
-private:
-    void readable()
-    {
-        if (!answering)
-            return;
-        session_.receive(peer_->readAll());
-        while (auto message = session_.next()) {
-            const auto command = rtmp::parseCommand(*message);
-            if (command && command->name == "connect")
-                session_.send(rtmp::commandMessage({"_result",
-                                                    command->transactionId,
-                                                    Value::null(),
-                                                    {rtmp::statusInfo("status", "NetConnection.Connect.Success")}}));
-        }
-        peer_->write(session_.takeOutgoing());
-    }
-
-    QTcpServer listener_;
-    QTcpSocket* peer_ = nullptr;
-    rtmp::Session session_{rtmp::Session::Role::Server};
-};
-
-} // namespace
+using testing_media::ScriptedServer;
 
 TEST(Line, APingKeepsAQuietLineOpenAndASilentLineCountsAsClosed)
 {
@@ -87,4 +45,24 @@ TEST(Line, ABrokenChunkStreamEndsTheConnection)
     server.sendRaw(QByteArray::fromHex("49 000000 000010 14 ffff"));
     ASSERT_EVENTUALLY(!connection.isConnected());
     EXPECT_EQ(notices.codes, QStringList({"NetConnection.Connect.Success", "NetConnection.Connect.Closed"}));
+}
+
+TEST(Line, ACallWhoseArgumentsCannotBeReadIsStillAnswered)
+{
+    ScriptedServer server;
+    rtmp::Connection connection;
+    testing_media::Notices notices(&connection);
+    std::optional<size_t> arguments;
+    connection.client().on("onBWDone", [&](const rtmp::Arguments& given) { arguments = given.size(); });
+    connection.connect(server.url());
+    ASSERT_EVENTUALLY(connection.isConnected());
+
+    // An AMF3 object that only its class could read, where this side reads nothing anyway.
+    QByteArray payload = rtmp::amf::encode({Value("onBWDone"), 0.0, Value::null(), 1.0});
+    payload += QByteArray::fromHex("110a0701");
+    server.send(rtmp::makeMessage(rtmp::MessageType::Command, 0, 0, payload));
+    ASSERT_EVENTUALLY(arguments.has_value());
+    EXPECT_EQ(*arguments, 1u) << "what comes before the unreadable value";
+    EXPECT_TRUE(connection.isConnected());
+    EXPECT_EQ(notices.codes, QStringList{"NetConnection.Connect.Success"});
 }

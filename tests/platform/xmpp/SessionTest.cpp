@@ -2,6 +2,7 @@
 #include "demo/chat/ChatServer.h"
 #include "platform/xmpp/StreamLimits.h"
 #include "support/Testing.h"
+#include "support/xmpp/MisbehavingChatServer.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -405,4 +406,55 @@ TEST(HostileChatServer, EndsTheStreamWithoutHarm)
         ASSERT_EVENTUALLY(!recorder.ends.empty());
         EXPECT_EQ(recorder.ends, QList{Reason::StreamError});
     }
+}
+
+namespace {
+
+/// A message and a presence "from" a friend, where only someone on the path to the chat host could put them.
+const QByteArray planted = "<message type='chat' from='bob@zelvo.test/peer' id='planted'><body>planted</body>"
+                           "<from_account_id>7</from_account_id></message>"
+                           "<presence from='bob@zelvo.test/peer'><from_account_id>7</from_account_id></presence>";
+const QByteArray genuine = "<message type='chat' from='bob@zelvo.test/peer' id='genuine'><body>hello</body>"
+                           "<from_account_id>7</from_account_id></message>";
+
+} // namespace
+
+TEST(MisbehavingChatServer, NothingBeforeTheSecuredLoginIsAnnouncedAndBytesAfterProceedEndIt)
+{
+    support::ManualClock clock;
+    demo::ChatServer certificates;
+    ASSERT_TRUE(certificates.prepare()) << certificates.error().toStdString();
+    qputenv("ZELVO_CA_FILE", certificates.caFile().toUtf8());
+    using Script = support::MisbehavingChatServer::Script;
+    const struct {
+        const char* where;
+        Script script;
+        bool logsIn;
+    } cases[] = {
+        {"before the features", {.beforeFeatures = planted, .afterLogin = genuine}, true},
+        {"in the read of <proceed/>", {.afterProceed = planted, .afterLogin = genuine}, false},
+        {"after TLS, before authentication", {.afterTls = planted, .afterLogin = genuine}, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.where);
+        support::MisbehavingChatServer server(certificates.certificateFile(), certificates.keyFile(), test.script,
+                                              password);
+        Session session;
+        Recorder recorder(session);
+        session.setServer(server.hostAndPort());
+        session.login("alice@zelvo.test", password, "talkden");
+        if (test.logsIn) {
+            ASSERT_EVENTUALLY(!recorder.messages.empty() || !recorder.ends.empty());
+            EXPECT_TRUE(recorder.ends.empty()) << recorder.details.join(", ").toStdString();
+            ASSERT_EQ(recorder.messages.size(), 1);
+            EXPECT_EQ(recorder.messages[0].id, "genuine");
+        } else {
+            ASSERT_EVENTUALLY(!recorder.ends.empty());
+            EXPECT_EQ(recorder.ends, QList{Reason::TlsFailed});
+            EXPECT_EQ(server.logins(), 0);
+            EXPECT_TRUE(recorder.messages.empty());
+        }
+        EXPECT_TRUE(recorder.presences.empty());
+    }
+    qunsetenv("ZELVO_CA_FILE");
 }

@@ -13,17 +13,23 @@ namespace support {
 
 Nginx::~Nginx()
 {
+    stop();
+}
+
+void Nginx::stop()
+{
     if (!running())
         return;
     process_.kill();
     process_.waitForFinished(5000);
 }
 
-QString Nginx::start(const QString& serverLines)
+QString Nginx::start(const QString& serverLines, quint16 port)
 {
     if (!folder_.isValid())
         return "no folder";
-    {
+    port_ = port;
+    if (port_ == 0) {
         QTcpServer probe;
         if (!probe.listen(QHostAddress::LocalHost, 0))
             return "no free port";

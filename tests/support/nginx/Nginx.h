@@ -16,8 +16,11 @@ public:
     ~Nginx();
 
     /// Starts it with these lines inside its one RTMP server, and waits up to 20 s for it to listen; "%1" in them
-    /// stands for its folder. Empty when it listens, else what went wrong.
-    QString start(const QString& serverLines);
+    /// stands for its folder. On `port`, or a free one when 0: a server that comes back takes its old port. Empty
+    /// when it listens, else what went wrong.
+    QString start(const QString& serverLines, quint16 port = 0);
+    /// Kills it, as a server that goes away without a word.
+    void stop();
 
     /// A path in its folder.
     QString path(const QString& name) const { return folder_.filePath(name); }

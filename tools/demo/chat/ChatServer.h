@@ -35,6 +35,8 @@ public:
     ChatServer(const ChatServer&) = delete;
     ChatServer& operator=(const ChatServer&) = delete;
 
+    /// Makes the certificates and the configuration, once; start() and addUser() do it first.
+    [[nodiscard]] bool prepare();
     /// Makes the certificates and the configuration at first, then starts the server and waits until it accepts
     /// connections. On failure, error() says why.
     [[nodiscard]] bool start();
@@ -64,11 +66,13 @@ public:
     /// The CA's folder, where the server also keeps its users, rosters, groups and waiting messages, so that a
     /// server started again with the same CA still knows them. The servers beside it may keep their data there.
     QString keptFolder() const;
+    /// The server's certificate and its key, PEM files made by prepare().
+    QString certificateFile() const { return folder_.filePath("certs/server.crt"); }
+    QString keyFile() const { return folder_.filePath("certs/server.key"); }
     /// What the server logged, debug lines included.
     QString log() const;
 
 private:
-    bool prepare();
     bool run(const QString& program, const QStringList& arguments);
     bool writeConfiguration();
 

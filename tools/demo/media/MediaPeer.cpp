@@ -289,11 +289,14 @@ void MediaPeer::play(quint32 streamId, const QString& name, double start)
         return status(streamId, "error", "NetStream.Play.StreamNotFound", "No such stream: " + name);
 
     send(rtmp::userControlMessage(rtmp::UserControl::StreamBegin, streamId));
+    if (out.source == Source::File)
+        send(rtmp::userControlMessage(rtmp::UserControl::StreamIsRecorded, streamId));
     status(streamId, "status", "NetStream.Play.Reset", "Playing and resetting " + name);
     status(streamId, "status", "NetStream.Play.Start", "Started playing " + name);
     send(rtmp::dataMessage({"|RtmpSampleAccess", {true, true}}, streamId));
     Outgoing& placed = playing_[streamId] = out;
-    startFile(streamId, placed, quint32(std::max(0.0, start) * 1000));
+    // The start is in milliseconds, as in a seek.
+    startFile(streamId, placed, quint32(std::max(0.0, start)));
 }
 
 void MediaPeer::startFile(quint32 streamId, Outgoing& out, quint32 from)

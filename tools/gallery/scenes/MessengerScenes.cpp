@@ -138,14 +138,15 @@ void seedPictures()
     }
 }
 
-/// The panel as the main view holds it: a side panel along the right edge.
+/// The panel as the main view holds it: a side panel along the right edge, 38 % of the width within 340 to 440.
 IndexView& panel(Context& scene)
 {
     seedStore();
     auto& shown = scene.make<IndexView>();
     shown.setParentItem(&scene.owner());
     const qreal margin = 16;
-    const qreal width = std::min<qreal>(520, scene.owner().width() - 2 * margin);
+    const qreal width =
+        std::min(std::clamp<qreal>(scene.owner().width() * 0.38, 340, 440), scene.owner().width() - 2 * margin);
     shown.setPosition({scene.owner().width() - width - margin, margin});
     shown.setSize({width, scene.owner().height() - 2 * margin});
     shown.tabMenu();
