@@ -122,9 +122,8 @@ void MainController::home()
 
 void MainController::askToQuit()
 {
-    const QSizeF view = target_.size();
-    const QSize stage = stageSize(target_);
-    alert_->setSize(stage.width() > stage.height() ? view : view.transposed());
+    // Over the view at its own size, upright too: turned, the box would reach past the window and its buttons with it.
+    alert_->setSize(target_.size());
     alert_->message(qtTrId("quitconfirmation"));
     alert_->open(&target_);
     alert_->btnClose()->show(false);

@@ -101,11 +101,14 @@ protected:
     PortraitTest() : ClientTest({720, 1280}) {}
 };
 
-TEST_F(PortraitTest, TheQuitBoxTakesTheViewsSizeTurned)
+TEST_F(PortraitTest, TheQuitBoxFitsTheUprightWindowWithItsButtons)
 {
     startClient();
     stage.press(Qt::Key_Escape);
-    EXPECT_EQ(controller().alert().size(), QSizeF(1280, 720));
+    EXPECT_EQ(controller().alert().size(), QSizeF(720, 1280));
+    stage.settle();
+    stage.tap("btnCancelQuit");
+    EXPECT_FALSE(controller().alert().isOpen());
 }
 
 TEST_F(ControllerTest, OnADesktopTheKeysKeepTheirOwnEffectsAndLaunchLinksAreIgnored)
