@@ -329,13 +329,13 @@ TEST_F(CameraScreen, ASwitchWithOneCameraKeepsThePreviewAndThePicturesGoingOut)
     auto& camera = *screen.cameraView();
     const QPointer<capture::Camera> shown = camera.camera();
     ASSERT_TRUE(shown);
-    camera.startTelephony(services::Config::BROADCAST_SERVER, "one-camera");
-    ASSERT_EVENTUALLY(camera.messadge()->text() == "Live");
-    // Someone watches the broadcast through the media server.
+    // Someone waits for the broadcast at the media server.
     broadcast::Player watcher;
     watcher.connectionUrl = services::Config::BROADCAST_SERVER;
     watcher.streamName = "one-camera";
     watcher.play();
+    camera.startTelephony(services::Config::BROADCAST_SERVER, "one-camera");
+    ASSERT_EVENTUALLY(camera.messadge()->text() == "Live");
     ASSERT_EVENTUALLY(looksLike(middle(watcher.playback()->frame()), Qt::red));
 
     stage.tap("btnCamera");
