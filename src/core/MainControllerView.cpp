@@ -206,11 +206,15 @@ void MainControllerView::placeParts()
     const bool covered =
         portrait() ? pageShown() : sidePanelOpen() || statePanel() == QLatin1String("videoListComponent");
     btnVodView()->show(!cataloguePlace() && !browserHeader()->visible() && !covered);
-    QStringList made = madeParts();
-    for (const QString& part : {statePanel(), cataloguePlace() ? QStringLiteral("vodViewFrame") : QString()})
-        if (!part.isEmpty() && !made.contains(part))
-            made << part;
-    madeParts(made);
+    const QString panel = statePanel();
+    if (panel == QLatin1String("videoListComponent"))
+        videoListMade(true);
+    if (panel == QLatin1String("snVideoListComponent"))
+        snVideoListMade(true);
+    if (panel == QLatin1String("contentDetailComponent"))
+        contentDetailMade(true);
+    if (cataloguePlace())
+        catalogueMade(true);
 }
 
 void MainControllerView::followRecordSizes()

@@ -66,8 +66,11 @@ class MainControllerView : public ui::Screen, public kit::MainView {
     ZELVO_PROPERTY(bool, barRoomKept, true)
     /// The ticker, only while a text runs: an empty one would leave a dark strip over the picture.
     ZELVO_PROPERTY(bool, adsShown, false)
-    /// The state parts made so far, by name; each stays made for the life of the view.
-    ZELVO_PROPERTY(QStringList, madeParts)
+    /// The state parts made so far; each is made at the first entry into its state and kept for the life of the view.
+    ZELVO_PROPERTY(bool, videoListMade, false)
+    ZELVO_PROPERTY(bool, snVideoListMade, false)
+    ZELVO_PROPERTY(bool, contentDetailMade, false)
+    ZELVO_PROPERTY(bool, catalogueMade, false)
 public:
     static constexpr auto DEFAULT_STATE = "default";
 

@@ -131,7 +131,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Loader {
                     anchors.fill: parent
-                    active: layout.screen.madeParts.includes("videoListComponent")
+                    active: layout.screen.videoListMade
                     sourceComponent: VideoListExt { objectName: "videoListComponent" }
                 }
             }
@@ -144,7 +144,7 @@ Rectangle {
                 Layout.preferredWidth: layout.portrait ? -1 : layout.detailWidth
                 Loader {
                     anchors.fill: parent
-                    active: layout.screen.madeParts.includes("snVideoListComponent")
+                    active: layout.screen.snVideoListMade
                     sourceComponent: SNVideoList { objectName: "snVideoListComponent" }
                 }
             }
@@ -158,7 +158,7 @@ Rectangle {
                 Layout.preferredWidth: layout.portrait ? -1 : layout.panelWidth
                 Loader {
                     anchors.fill: parent
-                    active: layout.screen.madeParts.includes("contentDetailComponent")
+                    active: layout.screen.contentDetailMade
                     sourceComponent: ContentDetail { objectName: "contentDetailComponent" }
                 }
             }
@@ -323,7 +323,7 @@ Rectangle {
         visible: layout.screen.cataloguePlace
         Loader {
             anchors.fill: parent
-            active: layout.screen.madeParts.includes("vodViewFrame")
+            active: layout.screen.catalogueMade
             sourceComponent: VodView { objectName: "vodViewFrame" }
         }
     }

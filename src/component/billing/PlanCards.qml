@@ -8,8 +8,8 @@ import ui
 ListLook {
     id: cards
 
-    // What the card at an index shows: `name`, `price`, `validity`.
-    required property var cardOf
+    // The chooser whose plans these are; its planCard(index) gives what a card shows: `name`, `price`, `validity`.
+    required property var chooser
 
     readonly property bool stacked: width < 9 * Theme.touchTarget
     readonly property int rowHeight: Math.round(Theme.fontSize * 5.5)
@@ -19,7 +19,7 @@ ListLook {
     orientation: stacked ? ListView.Vertical : ListView.Horizontal
     delegate: ItemSubscriptionRenderer {
         id: plan
-        card: cards.cardOf(plan.index)
+        card: cards.chooser.planCard(plan.index)
         stacked: cards.stacked
         rowHeight: cards.rowHeight
     }

@@ -18,6 +18,6 @@ PaymentDialogBody {
         id: cards
         anchors.fill: parent
         control: layout.screen.productList
-        cardOf: index => layout.screen.planCard(index)
+        chooser: layout.screen
     }
 }

@@ -24,7 +24,7 @@ BillingCard {
         id: cards
         anchors.fill: parent
         control: layout.screen.productList
-        cardOf: index => layout.screen.planCard(index)
+        chooser: layout.screen
     }
 
     buttons: [

@@ -8,7 +8,7 @@ Item {
 
     required property int index
     required property var item
-    readonly property bool across: ListView.view !== null && ListView.view.orientation === ListView.Horizontal
+    readonly property bool across: ListView.view !== null && (ListView.view as ListView).orientation === ListView.Horizontal
 
     objectName: "menuItem" + index
     implicitWidth: title.implicitWidth + (across ? 2 * Theme.spacing : chevron.width + Theme.spacing)
