@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import ui
@@ -31,7 +33,7 @@ Card {
             Layout.fillWidth: true
             Layout.fillHeight: layout.strip
             Layout.preferredHeight: layout.strip ? -1 : Math.min(contentHeight, parent.height)
-            delegate: ItemMenuRenderer {}
+            delegate: ItemMenuRenderer { across: layout.strip }
         }
         Item {
             visible: !layout.strip

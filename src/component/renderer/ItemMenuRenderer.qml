@@ -8,7 +8,8 @@ Item {
 
     required property int index
     required property var item
-    readonly property bool across: ListView.view !== null && (ListView.view as ListView).orientation === ListView.Horizontal
+    // The list runs across, as a strip.
+    property bool across: false
 
     objectName: "menuItem" + index
     implicitWidth: title.implicitWidth + (across ? 2 * Theme.spacing : chevron.width + Theme.spacing)
