@@ -55,13 +55,16 @@ TEST_P(ShellJourney, TheScheduleShowsTheDayTheViewerChooses)
     core::UserActivity::getInstance().saveLastViewed(&channel);
     startClient();
     tap("btnSchedule");
+    component::ScheduleList& schedule = *view().scheduleListComponent();
     answered("vod/channel_detail");
+    // The busy mark is set before the request leaves and goes once its answer is handled.
+    ASSERT_EVENTUALLY(!schedule.loading());
     const auto detail = services::VodServices::getInstance().channel();
     ASSERT_TRUE(detail && detail->scheduleList() && detail->scheduleList()->size() >= 2);
+    ASSERT_EQ(schedule.schedule_list()->model(), detail->scheduleList()) << "the schedule lists this detail's days";
     const auto tomorrow = detail->scheduleList()->at(1);
     ASSERT_TRUE(showsTextIn("scheduleRow1", tomorrow->label())) << "the days show as the schedule opens";
     tap("scheduleRow1");
-    component::ScheduleList& schedule = *view().scheduleListComponent();
     EXPECT_EQ(schedule.schedule_list()->selectedIndex(), 1);
     EXPECT_EQ(schedule.schedule_detail_list()->model(), tomorrow->scheduleList());
     EXPECT_TRUE(showsTextIn("schedule_detail_list", tomorrow->scheduleList()->at(0)->program_name()));
