@@ -84,6 +84,7 @@ TEST_P(AccountJourney, LogsInPaysWatchesSwitchesToChineseComesBackAndLogsOut)
 
     // The account page logs out, and the client asks for a login again.
     tap("menuItem0");
+    swipeToItem("btnLogout");
     tap("btnLogout");
     EXPECT_EQ(storedEmail(), "");
     EXPECT_TRUE(showing("btn_submit"));

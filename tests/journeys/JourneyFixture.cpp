@@ -187,18 +187,42 @@ void JourneyTest::swipeTo(const QString& text)
         ADD_FAILURE() << "nothing holds " << text.toStdString();
         return;
     }
-    // The page is the scroller around the text that has more to show than fits.
-    QQuickItem* page = target->parentItem();
+    swipeUntil(
+        *target, [&] { return holding(text) != nullptr; }, text.toStdString());
+}
+
+void JourneyTest::swipeToItem(const QString& name)
+{
+    QQuickItem* target = nullptr;
+    collect(&stage.root(), [&](QQuickItem* item) {
+        if (item->isVisible() && item->objectName() == name)
+            target = item;
+    });
+    if (!target) {
+        ADD_FAILURE() << "nothing is named " << name.toStdString();
+        return;
+    }
+    swipeUntil(
+        *target, [&] { return shown(name) != nullptr; }, name.toStdString());
+}
+
+void JourneyTest::swipeUntil(QQuickItem& target, const std::function<bool()>& onShow, const std::string& what)
+{
+    // Already in view on a window tall enough: there is nothing to swipe.
+    if (onShow())
+        return;
+    // The page is the scroller around the target that has more to show than fits.
+    QQuickItem* page = target.parentItem();
     while (page &&
            !(page->inherits("QQuickFlickable") && page->property("contentHeight").toDouble() > page->height() + 1))
         page = page->parentItem();
-    EXPECT_TRUE(page) << "nothing scrolls to " << text.toStdString();
+    EXPECT_TRUE(page) << "nothing scrolls to " << what;
     // Near the page's left edge, where its labels are, so that the finger takes no slider or switch with it.
-    for (int swipes = 0; swipes < 6 && page && !holding(text); ++swipes) {
+    for (int swipes = 0; swipes < 6 && page && !onShow(); ++swipes) {
         const QPointF start = page->mapToScene(QPointF(page->width() / 8, page->height() * 3 / 4));
         swipe(start.toPoint(), {0, -int(page->height() / 3)});
     }
-    EXPECT_TRUE(holding(text)) << text.toStdString() << " stays out of view";
+    EXPECT_TRUE(onShow()) << what << " stays out of view";
 }
 
 void JourneyTest::tapText(const QString& text)

@@ -9,6 +9,7 @@
 #include "support/Testing.h"
 #include "support/client/ServiceClient.h"
 
+#include <functional>
 #include <memory>
 
 namespace journeys {
@@ -53,6 +54,8 @@ protected:
     bool showsTextIn(const QString& container, const QString& text);
     /// Swipes the page that holds this text up, as often as it takes, until the text shows: on a short window.
     void swipeTo(const QString& text);
+    /// The same for the item of that name, such as a button at the foot of a page.
+    void swipeToItem(const QString& name);
     /// Taps the item on show that holds exactly this text, as a finger on a row's label does.
     void tapText(const QString& text);
     /// Taps a text field, types `text` on the form keyboard that opens over it, and closes that with Done.
@@ -68,6 +71,7 @@ protected:
 
 private:
     void swipe(QPoint from, QPoint by);
+    void swipeUntil(QQuickItem& target, const std::function<bool()>& onShow, const std::string& what);
     QQuickItem* holding(const QString& text);
 
     std::unique_ptr<zelvo::ZelvoDemos> splash_;
