@@ -167,15 +167,16 @@ protected:
             tapOnBar("btnChannel");
         const QString entry = "menuEntry" + QString::number(row);
         // On a small window the chosen row fills the list: the viewer scrolls to the next.
-        const auto scrollTo = [&] {
+        // With the bar on two rows the chosen row is taller than the list, its buttons at its foot below the
+        // list's edge: the viewer scrolls on to them.
+        const auto scrollTo = [&](int mode) {
             ASSERT_TRUE(showing("subMenuList"));
-            QMetaObject::invokeMethod(shown("subMenuList"), "positionViewAtIndex", Q_ARG(int, row),
-                                      Q_ARG(int, 0 /* its top at the list's top */));
+            QMetaObject::invokeMethod(shown("subMenuList"), "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, mode));
             stage.settle();
         };
-        scrollTo();
+        scrollTo(0 /* its top at the list's top */);
         tapIn("menuListComponent", entry);
-        scrollTo();
+        scrollTo(2 /* its foot at the list's foot */);
         ASSERT_TRUE(support::eventually([&] { return shown(entry) && support::Stage::find(button, *shown(entry)); }));
         tapIn(entry, button);
     }
